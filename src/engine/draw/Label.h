@@ -1,0 +1,41 @@
+// Rich text in its object's rectangle, in the world or on a canvas. It knows <b>, <color=#RRGGBB> and line
+// breaks. Capitals are what it centres on.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/Font.h"
+#include "engine/draw/Renderer.h"
+
+namespace odds {
+
+enum class Align { Start, Centre, End };  // left or top first
+
+class Label : public Renderer {
+ public:
+  Label();
+  ~Label() override;
+
+  std::string Text;
+  Typeface Family = Typeface::Print;
+  bool Bold = true;
+  float FontSize = 32;      // the em, in its object's units
+  float LineHeight = 1.2f;  // in ems
+  Align Horizontal = Align::Centre;
+  Align Vertical = Align::Centre;
+  bool Wraps = false;   // at the rectangle's width
+  bool Shrinks = true;  // until it fits the rectangle; a side of 0 sets no limit
+
+  // The room that the text needs at its full size, wrapped if it wraps.
+  Vec2 PreferredSize();
+  // The text as a reader sees it, without tags.
+  std::string PlainText() const;
+  void Emit(DrawList& list, const Affine& toScreen, float opacity) override;
+
+ private:
+  struct Cache;
+  std::unique_ptr<Cache> _cache;
+};
+
+}  // namespace odds

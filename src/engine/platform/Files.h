@@ -1,0 +1,24 @@
+// Whole files in the player's data folder. Failures throw std::runtime_error.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace odds::Files {
+
+std::filesystem::path DataPath(std::string_view name);
+bool Exists(const std::filesystem::path& path);
+std::string Read(const std::filesystem::path& path);
+// Whatever happens meanwhile, the file afterwards holds either all of the old text or all of the new.
+void Replace(const std::filesystem::path& path, std::string_view text);
+void Delete(const std::filesystem::path& path);  // a missing file is no failure
+// Moves an unreadable file to NAME.damaged and logs that. It never throws.
+void SetAside(const std::filesystem::path& path);
+
+// Lets a test interrupt Replace: it is called after each step, and may throw or end the process.
+enum class ReplaceStep { Opened, Written, Synced, Renamed };
+inline std::function<void(ReplaceStep)> AfterReplaceStep;
+
+}  // namespace odds::Files

@@ -1,0 +1,28 @@
+// The player's settings: numbers by name. A damaged file reads as no settings at all.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace odds {
+
+class Preferences {
+ public:
+  explicit Preferences(std::filesystem::path file);
+  static Preferences& Current();
+
+  int GetInt(const std::string& key, int fallback) const;
+  float GetFloat(const std::string& key, float fallback) const;
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  // Writes the file if anything changed. A failure is logged.
+  void Save();
+
+ private:
+  std::filesystem::path _file;
+  std::map<std::string, double> _values;
+  bool _changed = false;
+};
+
+}  // namespace odds

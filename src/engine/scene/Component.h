@@ -1,0 +1,69 @@
+// One behaviour or look of a scene object. A builder fills its public fields; then it wakes.
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace odds {
+
+class Object;
+class Routine;
+class RoutineHandle;
+
+class Component : public Entity {
+ public:
+  Object& Owner() const { return *_owner; }
+
+  // A component runs (updates, draws, takes the pointer) while it is switched on and its object is active.
+  void SetEnabled(bool enabled);
+  bool IsSwitchedOn() const { return _switchedOn; }
+  bool IsRunning() const { return _running; }
+
+  // Runs the routine up to its first wait. It stops when the object is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutines() { ++_routineEpoch; }
+  uint32_t RoutineEpoch() const { return _routineEpoch; }
+
+  // Takes this component off its object when the frame ends.
+  void DestroyComponent();
+
+  // Shorthands for the owner's operations.
+  Vec2 Position() const;
+  void SetPosition(Vec2 world);
+  Vec2 LocalPosition() const;
+  void SetLocalPosition(Vec2 local);
+  void SetActive(bool active);
+
+ protected:
+  // Once, when the scene or template that holds it is fully built, active or not, in the order of building.
+  virtual void Awake() {}
+  // Once, on the first frame in which it runs, before any Update of that frame.
+  virtual void Start() {}
+  virtual void Update() { _wantsUpdate = false; }
+  // After the frame's updates, routines and tweens.
+  virtual void LateUpdate() { _wantsLateUpdate = false; }
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  // When a scene ends, other objects may already be gone: test every Ref here.
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Object;
+  friend class World;
+
+  void Wake();
+  void RefreshRunning();
+  void End();
+
+  Object* _owner = nullptr;
+  uint32_t _routineEpoch = 0;
+  bool _switchedOn = true;
+  bool _awake = false;
+  bool _running = false;
+  bool _started = false;
+  bool _ended = false;
+  bool _wantsUpdate = true;
+  bool _wantsLateUpdate = true;
+};
+
+}  // namespace odds

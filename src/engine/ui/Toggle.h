@@ -1,0 +1,26 @@
+// A box that a click ticks or clears.
+#pragma once
+
+#include "engine/input/PointerHandler.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/Object.h"
+
+namespace odds {
+
+class Toggle : public Component, public PointerHandler {
+ public:
+  Ref<Object> Checkmark;
+  Event<bool> OnValueChanged;
+
+  bool IsOn() const { return _isOn; }
+  void SetIsOn(bool isOn);
+
+ protected:
+  void Awake() override { Checkmark->SetActive(_isOn); }
+  void OnPointerClick() override { SetIsOn(!_isOn); }
+
+ private:
+  bool _isOn = false;
+};
+
+}  // namespace odds
