@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "words/OrderedMap.h"
+#include "words/SerializableDictionary.h"
+
+namespace odds {
+namespace {
+
+using Counts = OrderedMap<std::string, int>;
+
+TEST(OrderedMap, AKeyKeepsItsPlaceUntilErased) {
+  Counts counts{{"zoo", 1}, {"ant", 2}, {"owl", 3}};
+  ++counts["zoo"];
+  counts.insert_or_assign("owl", 7);
+  EXPECT_FALSE(counts.emplace("owl", 9).second);
+  counts.erase("ant");
+  EXPECT_THROW(counts.at("ant"), std::out_of_range);
+  ++counts["ant"];
+  EXPECT_EQ(counts, (Counts{{"zoo", 2}, {"owl", 7}, {"ant", 1}}));
+}
+
+TEST(SerializableDictionary, RoundTripsInOrderAndIgnoresSurplusValues) {
+  const Counts counts{{"zoo", 1}, {"ant", 2}};
+  SerializableDictionary saved(counts);
+  EXPECT_EQ(saved.keys, (std::vector<std::string>{"zoo", "ant"}));
+  saved.values.push_back(3);
+  EXPECT_EQ(saved.ToDictionary(), counts);
+}
+
+TEST(SerializableDictionary, RefusesADamagedRecord) {
+  SerializableDictionary<int, int> saved;
+  saved.keys = {1, 2};
+  saved.values = {5};
+  EXPECT_THROW(saved.ToDictionary(), std::runtime_error);
+  saved.keys = {1, 1};
+  saved.values = {5, 6};
+  EXPECT_THROW(saved.ToDictionary(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace odds
