@@ -1,0 +1,36 @@
+// The grid of cells that the token walks across. Row 0 is at the bottom.
+#pragma once
+
+#include <vector>
+
+#include "words/Singleton.h"
+
+namespace odds {
+
+class Slot;
+class SpriteRenderer;
+
+class Board : public Singleton<Board> {
+ public:
+  std::vector<Ref<Slot>> Slots;  // row by row
+  Ref<Object> Container;
+  float RowGap = 0;
+  float ColumnGap = 0;
+  Vec2 Padding{};
+  float CellWidth = 1;
+  float CellHeight = 1;
+  int Columns = 4;
+  int Rows = 4;
+  Vec2 Offset{};
+  Ref<SpriteRenderer> Sprite;
+  Ref<SpriteRenderer> ShadowSprite;
+  Prefab<Slot> SlotPrefab;
+
+  void Initialize(int rows, int columns);
+  void Layout();
+  void Clear();
+  // Null for a place that is not on the board.
+  Slot* GetSlot(int row, int column) const;
+};
+
+}  // namespace odds

@@ -1,0 +1,41 @@
+#include "run/RecordFile.h"
+
+#include <exception>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/System.h"
+
+namespace odds::RecordFile {
+namespace {
+
+bool Guarded(std::string_view errorPrefix, const std::function<void()>& action) {
+  try {
+    action();
+    return true;
+  } catch (const std::exception& failure) {
+    Log::Error("{}{}\n{}", errorPrefix, failure.what(), System::StackTrace());
+    return false;
+  }
+}
+
+}  // namespace
+
+bool Read(const std::filesystem::path& path, std::string_view errorPrefix,
+          const std::function<void(const std::string&)>& take) {
+  if (!Files::Exists(path)) return false;
+  if (Guarded(errorPrefix, [&] { take(Files::Read(path)); })) return true;
+  Files::SetAside(path);
+  return false;
+}
+
+bool Write(const std::filesystem::path& path, std::string_view errorPrefix,
+           const std::function<std::string()>& make) {
+  return Guarded(errorPrefix, [&] { Files::Replace(path, make()); });
+}
+
+void Delete(const std::filesystem::path& path) {
+  Guarded("Error deleting file: ", [&] { Files::Delete(path); });
+}
+
+}  // namespace odds::RecordFile

@@ -1,0 +1,23 @@
+// How every saved record reaches the disk and comes back. Nothing here throws: a failure is logged as the
+// caller's prefix, the message and the call stack, and play goes on.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace odds::RecordFile {
+
+// Hands the file's text to `take`, which throws if it is no good. A file that fails is moved aside, so that
+// nothing overwrites it. False for that, and for a file that is not there.
+bool Read(const std::filesystem::path& path, std::string_view errorPrefix,
+          const std::function<void(const std::string&)>& take);
+
+// Replaces the file by the text that `make` returns. If anything fails, the old file stays whole.
+bool Write(const std::filesystem::path& path, std::string_view errorPrefix,
+           const std::function<std::string()>& make);
+
+void Delete(const std::filesystem::path& path);
+
+}  // namespace odds::RecordFile

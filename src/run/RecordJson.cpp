@@ -1,0 +1,48 @@
+#include "run/RecordJson.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace odds::RecordJson::Detail {
+namespace {
+
+// Far beyond any record, and far short of what would overflow the stack.
+constexpr int kDeepestNesting = 32;
+constexpr int kIndent = 4;
+constexpr float kLargestFloat = std::numeric_limits<float>::max();
+
+}  // namespace
+
+Json Parse(std::string_view text) {
+  return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
+    if (depth > kDeepestNesting) throw std::runtime_error("The file is nested too deeply.");
+    return true;
+  });
+}
+
+std::string Print(const Json& json) { return json.dump(kIndent, ' ', false, Json::error_handler_t::replace); }
+
+// JSON has no infinity. Going through the digits keeps 1.1 from being written as 1.100000023841858.
+Json EncodeFloat(float value) {
+  const float finite = std::isnan(value) ? 0 : std::clamp(value, -kLargestFloat, kLargestFloat);
+  const std::string digits = fmt::format("{}", finite);
+  double wide = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), wide);
+  return wide;
+}
+
+float DecodeFloat(const Json& json, std::string_view name) {
+  Expect(json.is_number(), name, "a number");
+  return static_cast<float>(std::clamp<double>(json.get<double>(), -kLargestFloat, kLargestFloat));
+}
+
+void Expect(bool holds, std::string_view name, std::string_view kind) {
+  if (!holds) throw std::runtime_error(fmt::format("{} is not {}.", name, kind));
+}
+
+}  // namespace odds::RecordJson::Detail
