@@ -37,7 +37,7 @@ class Component : public Entity {
  protected:
   // Once, when the scene or template that holds it is fully built, active or not, in the order of building.
   virtual void Awake() {}
-  // Once, on the first frame in which it runs, before any Update of that frame.
+  // Once, on the first frame in which it runs: before its first Update, and before it is first drawn.
   virtual void Start() {}
   virtual void Update() { _wantsUpdate = false; }
   // After the frame's updates, routines and tweens.
@@ -60,7 +60,6 @@ class Component : public Entity {
   bool _switchedOn = true;
   bool _awake = false;
   bool _running = false;
-  bool _started = false;
   bool _ended = false;
   bool _wantsUpdate = true;
   bool _wantsLateUpdate = true;

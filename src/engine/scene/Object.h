@@ -107,6 +107,7 @@ class Object final : public Entity {
   friend class World;
 
   Component& Attach(std::unique_ptr<Component> component);
+  void Detach(Component& component);
   void ForEachComponent(const std::function<void(Component&)>& visit) const;
   std::unique_ptr<Object> LeaveParent();
   void RefreshActive();

@@ -56,6 +56,7 @@ class World {
   const std::string& SceneName() const { return _sceneName; }
   Object& SceneRoot() const { return *_sceneRoot; }
   Object& LastingRoot() const { return *_lastingRoot; }
+  Object& CameraObject() const { return *_camera; }
   void Build(Object& object, const std::function<void(Object&)>& build);
 
  private:
@@ -67,7 +68,10 @@ class World {
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
+  static void RunEach(std::vector<Ref<Component>>& list, void (Component::*callback)(),
+                      bool Component::*wanted);
   void DestroyDoomed();
+  void ClearScene();
   void LoadRequestedScene();
 
   Platform& _platform;
@@ -81,6 +85,7 @@ class World {
   std::string _nextScene;
   std::unique_ptr<Object> _lastingRoot;
   std::unique_ptr<Object> _sceneRoot;
+  Ref<Object> _camera;
 
   int _buildDepth = 0;
   std::vector<Ref<Component>> _asleep;

@@ -18,7 +18,7 @@ double Moment();
 
 class MomentScope {
  public:
-  explicit MomentScope(double moment);
+  explicit MomentScope(double due);
   ~MomentScope();
   MomentScope(const MomentScope&) = delete;
   MomentScope& operator=(const MomentScope&) = delete;

@@ -1,6 +1,8 @@
 // Arranges the active children of an object by their sizes, every frame and on demand.
 #pragma once
 
+#include <span>
+
 #include "engine/draw/Label.h"
 #include "engine/scene/Component.h"
 
@@ -27,7 +29,7 @@ class LayoutGroup : public Component {
   void LateUpdate() override;
 
  private:
-  void Arrange();
+  void Arrange(std::span<Object* const> children);
 };
 
 // Makes a child of a layout group as large as the text of its label.

@@ -1,0 +1,56 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/draw/Camera.h"
+#include "engine/draw/DrawOrder.h"
+#include "engine/scene/Object.h"
+
+namespace odds {
+namespace {
+
+std::vector<Image*> runningImages;
+
+}  // namespace
+
+Vec2 Image::DrawnSize() const {
+  if (!KeepsAspect || !Sprite) return Owner().Size;
+  const Vec2 fit = Owner().Size / Sprite->Size;
+  return Sprite->Size * glm::min(fit.x, fit.y);
+}
+
+void Image::OnEnable() { runningImages.push_back(this); }
+
+void Image::OnDisable() { std::erase(runningImages, this); }
+
+bool Image::Blocks(Vec2 world) const {
+  if (!FillsView) {
+    if (Owner().ToWorld().Determinant() == 0) return false;
+    if (!Rect::Around({}, Owner().Size).Contains(Owner().WorldToLocal(world))) return false;
+  }
+  for (const Object* above = &Owner(); above; above = above->Parent()) {
+    const auto* group = above->Get<CanvasGroup>();
+    const auto* canvas = above->Get<Canvas>();
+    if ((group && !group->TakesPointer) || (canvas && !canvas->IsRunning())) return false;
+  }
+  return true;
+}
+
+Image* Image::At(Vec2 screen) {
+  const Vec2 world = Camera::ScreenToWorld(screen);
+  const bool onStage = Rect::Around(Camera::Main().Position(), Camera::kStageSize).Contains(world);
+  std::vector<Image*> hits;
+  for (Image* image : runningImages) {
+    if (image->BlocksPointer && (onStage || image->FillsView) && image->Blocks(world)) hits.push_back(image);
+  }
+  if (hits.size() < 2) return hits.empty() ? nullptr : hits.front();
+
+  const std::vector<Drawn> order = DrawOrder();
+  for (const Drawn& drawn : order | std::views::reverse) {
+    if (const auto hit = std::ranges::find(hits, drawn.What); hit != hits.end()) return *hit;
+  }
+  return nullptr;
+}
+
+}  // namespace odds
