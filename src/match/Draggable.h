@@ -108,7 +108,9 @@ class Draggable : public Component, public PointerHandler {
   Object* HoldingSlot() const;
   void BeginDrag();
   void FollowPointer();
+  void NoticeMeaningfulDrag();
   void Drop();
+  void ReturnToSlot();
   void AbandonPress();
   Routine ForgetDragAtEndOfFrame();
 

@@ -86,6 +86,7 @@ class DraggableZone : public Component {
   void Pack();
   void UpdateIndices();
   void Changed();
+  void ShowEmptyState();
 };
 
 extern template class DraggableZone<Item>;

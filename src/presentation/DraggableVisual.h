@@ -82,11 +82,11 @@ class DraggableVisual : public Component {
   void Update() override;
 
  private:
-  void Follow(Vec2 target);
   void Lean();
   void ScaleTo(float scale);
   void Grow(float scale);
   void PointerEnter();
+  void PointerExit();
   void PointerDown();
   void SetLifted(bool lifted);
 
@@ -95,6 +95,7 @@ class DraggableVisual : public Component {
   Vec2 _tilt{};
   int _tiltIndex = 0;
   Tween _scaling;
+  Tween _spin;
   bool _lifted = false;
 };
 
