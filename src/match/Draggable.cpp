@@ -17,6 +17,8 @@ namespace odds {
 namespace {
 // A press that moves the piece no further than this is still a tap.
 constexpr float kMeaningfulDistance = 0.1f;
+// The piece in the hand shields the ones that it passes over from the pointer.
+constexpr int kHeldPriority = 100;
 }  // namespace
 
 void Draggable::Awake() {
@@ -44,7 +46,7 @@ void Draggable::OnDisable() {
 void Draggable::OnDestroy() {
   if (visual) {
     visual->Owner().DestroyNow();
-  } else if (visualHandler) {  // without one, the whole scene is going
+  } else {
     Log::Warning("Draggable visual is null when destroying tile!");
   }
   HandleDestroy();
@@ -129,6 +131,7 @@ void Draggable::BeginDrag() {
   _dragStartPosition = Position();
   _dragOffset = _pressPoint - Position();
   IsDragging = WasDragged = true;
+  BoxCollider->Priority += kHeldPriority;
   BeginDragEvent.Raise(*this);
 }
 
@@ -167,9 +170,14 @@ void Draggable::OnPointerUp() {
   WasLongPressed = false;
 }
 
-void Draggable::Drop() {
+void Draggable::EndDrag() {
   IsDragging = false;
+  BoxCollider->Priority -= kHeldPriority;
   EndDragEvent.Raise(*this);
+}
+
+void Draggable::Drop() {
+  EndDrag();
   if (auto* targets = ActionZoneManager::TryGetInstance(); targets && _draggedMeaningfully) {
     targets->DraggableDragEnd(*this);
   } else {
@@ -189,9 +197,9 @@ void Draggable::CancelDrag() {
 
 void Draggable::AbandonPress() {
   WasDragged = WasLongPressed = false;
-  if (visual) visual->Settle();
-  if (!std::exchange(IsDragging, false)) return;
-  EndDragEvent.Raise(*this);
+  if (visual && visual->IsLifted()) visual->Settle();
+  if (!IsDragging) return;
+  EndDrag();
   if (auto* targets = ActionZoneManager::TryGetInstance()) targets->DraggableDragCancel(*this);
   ReturnToSlot();
 }

@@ -109,6 +109,7 @@ class Draggable : public Component, public PointerHandler {
   void BeginDrag();
   void FollowPointer();
   void NoticeMeaningfulDrag();
+  void EndDrag();
   void Drop();
   void ReturnToSlot();
   void AbandonPress();

@@ -19,7 +19,7 @@ Object* OccupantOf(const Object& slot) { return slot.ChildCount() > 0 ? &slot.Ch
 bool IsFree(const Object* slot) { return slot->ChildCount() == 0; }
 
 void Seat(Object& piece, Object& slot) {
-  piece.SetParent(&slot, Keep::Local);
+  piece.SetParent(&slot);
   piece.SetLocalPosition({});
 }
 

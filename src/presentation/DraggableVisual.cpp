@@ -81,8 +81,9 @@ void DraggableVisual::Snap() {
   _movementDelta = _rotationDelta = 0;
 }
 
+// A finger does not hover: what it has brushed must not stay large once it is lifted.
 void DraggableVisual::PointerEnter() {
-  Grow(scaleOnHover * defaultScale);
+  if (!Input::Frame().PointerIsFinger && !parent->IsDragging) Grow(scaleOnHover * defaultScale);
   Shake();
 }
 
