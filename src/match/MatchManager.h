@@ -1,6 +1,6 @@
 // The stage in which words are spelled and played. It holds the match's state and the rules that bosses,
-// knick-knacks and the tutorial set; Dealer moves the hands, WordScorer scores and MatchKeys reads the
-// keyboard.
+// knick-knacks and the tutorial set. Dealer moves the hands, WordScorer scores and MatchKeys reads the keys;
+// the word being laid is in MatchField.cpp and the pay in MatchEarnings.cpp.
 #pragma once
 
 #include <cstdint>
@@ -144,7 +144,7 @@ class MatchManager : public Level, public FirstInstance<MatchManager> {
   Tile& AddBlankToField();
 
   // The word in the field.
-  void OnFieldTilesChanged(const std::vector<Tile*>& tiles);
+  void OnFieldTilesChanged(const std::vector<Ref<Tile>>& tiles);
   void RefreshPreview();
   bool IsTileGroupSubmittable(const TileGroup& word) const;
   bool IsWordSubmittable(std::string_view word) const;
@@ -200,6 +200,7 @@ class MatchManager : public Level, public FirstInstance<MatchManager> {
   void StockRun();
   void PresentBoss();
   void ClearBossRule();
+  void SetBusy(bool busy);
   Routine DealLockedHand();
   Routine PlayWord();
   Routine ConcludeWord();
@@ -207,8 +208,9 @@ class MatchManager : public Level, public FirstInstance<MatchManager> {
 
   bool IsVoucherWord(const TileGroup& word) const;
   void ShowPreview(const TileGroup& word);
-  void ClearPreview();
+  void ClearFigures();
   void RefreshButtons();
+  void RefreshButtons(const TileGroup& word);
 
   Dealer _dealer{*this};
   ListenerId _randomDiscard = ListenerId::None;

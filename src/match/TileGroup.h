@@ -22,7 +22,7 @@ class TileGroup {
   // Added to the length of every word.
   static inline int WordLengthMod = 0;
 
-  explicit TileGroup(const std::vector<Tile*>& tiles);
+  explicit TileGroup(std::vector<Ref<Tile>> tiles);
   explicit TileGroup(std::vector<TileData> records);
 
   std::vector<Ref<Tile>> Tiles;  // empty when it was made from records
@@ -50,7 +50,8 @@ class TileGroup {
 
   TileGroup() = default;
   void Resolve();
-  void ReadAs(std::string word);
+  // False when the run has no level for the word's length.
+  bool TakeLevel();
 };
 
 }  // namespace odds

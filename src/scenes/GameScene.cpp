@@ -11,6 +11,7 @@ void BuildGameScene(Object& root, bool phone) {
   BuildItemDatabase(scene);
   BuildDropTargets(scene);
   BuildMatch(scene);
+  BuildWinPanel(scene);
   BuildShop(scene);
   BuildRewards(scene);
   BuildEvents(scene);

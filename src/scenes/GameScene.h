@@ -38,7 +38,7 @@ struct GameScene {
   PersistentZone* KnickKnackShelf = nullptr;
   ConsumableZone* ConsumableShelf = nullptr;
 
-  // BuildMatch
+  // BuildMatch and BuildWinPanel
   MatchManager* Match = nullptr;
   Object* Field = nullptr;
   Object* MatchTopRow = nullptr;
@@ -77,6 +77,7 @@ void BuildItemShelves(GameScene& scene);
 void BuildItemDatabase(GameScene& scene);
 void BuildDropTargets(GameScene& scene);
 void BuildMatch(GameScene& scene);
+void BuildWinPanel(GameScene& scene);
 void BuildShop(GameScene& scene);
 void BuildRewards(GameScene& scene);
 void BuildEvents(GameScene& scene);

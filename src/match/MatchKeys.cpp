@@ -1,0 +1,52 @@
+#include "match/MatchKeys.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "match/MatchManager.h"
+#include "match/TileZone.h"
+#include "words/Letters.h"
+
+namespace odds {
+namespace {
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+void MatchKeys::Update() {
+  if (!Input::AnyKeyDown()) return;
+  if (!Match->InMatch) {
+    if (Input::KeyDown(Key::Return)) Match->CollectRewardsButton->Click();
+  } else if (Match->CanMoveTiles() && !Match->DisableMatchInteraction) {
+    Play();
+  }
+}
+
+void MatchKeys::Play() {
+  if (Input::KeyDown(Key::Space)) {
+    Type(Letters::kBlank);
+  } else if (Input::KeyDown(Key::Backspace)) {
+    Match->BackspacePressed();
+  } else if (Input::KeyDown(Key::Return)) {
+    if (Match->submitButton->Interactable) Match->SubmitWord();
+  } else if (Input::KeyDown(Key::Tab)) {
+    Match->ShuffleTiles();
+  } else if (Input::KeyDown(Key::BackQuote)) {
+    Match->DrawNewHand();
+  } else {
+    for (char typed : Input::Frame().Typed) {
+      if (IsLetter(typed)) Type(typed);
+    }
+  }
+}
+
+// A letter that the tray lacks is played with a blank: one from the tray if there is one, else a new one.
+void MatchKeys::Type(char letter) {
+  Tile* tile = Match->tray->MostValuableTile(letter);
+  if (!tile) tile = Match->tray->MostValuableTile(Letters::kBlank);
+  if (!tile) return Match->DrawBlankTileIfPossible();
+  Match->OnLetterTileClicked(*tile);
+  tile->PlaySelectSound();
+}
+
+}  // namespace odds

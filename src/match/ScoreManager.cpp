@@ -1,0 +1,14 @@
+#include "match/ScoreManager.h"
+
+#include "match/Score.h"
+
+namespace odds {
+
+void ScoreManager::ShowScore(float number, Vec2 world, ScoreType type) {
+  AudioSource->PlayOneShot(scoreSound);
+  Score& popUp = Instantiate(scorePrefab, Parent);
+  popUp.SetPosition(world);
+  popUp.Display(number, type, /*destroy=*/true);
+}
+
+}  // namespace odds

@@ -1,0 +1,70 @@
+// The receipt that slides in over the field when a match is won.
+#include "engine/platform/Resources.h"
+#include "match/MatchManager.h"
+#include "match/RoundWinPanel.h"
+#include "scenes/GameScene.h"
+#include "scenes/Kit.h"
+
+namespace odds {
+namespace {
+
+constexpr float kLineWidth = 620;
+constexpr Color kCashInk = Color::Hex(0x1B7F45);
+
+EarningLineItem& BuildLine(Object& object, float textSize) {
+  const float height = textSize * 1.4f;
+  object.Size = {kLineWidth, height};
+  EarningLineItem& line = object.Add<EarningLineItem>();
+  line.NameLabel = AddLabel(object, "Name", "", {-120, 0}, {380, height},
+                            {.Size = textSize, .Tint = Palettes::kInk, .Horizontal = Align::Start});
+  line.QuantityLabel = AddLabel(object, "Quantity", "", {10, 0}, {80, height},
+                                {.Size = textSize, .Tint = Palettes::kMult, .Horizontal = Align::Start});
+  line.AmountLabel = AddLabel(object, "Amount", "", {210, 0}, {200, height},
+                              {.Size = textSize, .Tint = kCashInk, .Horizontal = Align::End});
+  line.CashSounds = Resources::Clips("Sounds/Earning");
+  return line;
+}
+
+void AddRule(Object& sheet) {
+  Object& gap = AddBox(sheet, "Rule", {}, {kLineWidth, 24});
+  AddImage(gap, "Line", "UI/Square", {}, {kLineWidth, 4}, Palettes::kFadedInk.WithAlpha(0.3f));
+}
+
+// The paper is as tall as its lines.
+Object& AddSheet(Object& canvas) {
+  Object& sheet = AddBox(canvas, "Sheet", OnCanvas(960, 730), {});
+  LayoutGroup& column = sheet.Add<LayoutGroup>();
+  column.FitsWidth = column.FitsHeight = true;
+  column.Padding = {60, 34};
+  AddShadow(sheet, {}, {}).Owner().Add<Backdrop>().Margin = {30, 30};
+  AddImage(sheet, "Paper", "Table/Letter").Owner().Add<Backdrop>();
+  return sheet;
+}
+
+}  // namespace
+
+void BuildWinPanel(GameScene& scene) {
+  scene.MatchWinPanel = &scene.Root.AddChild("MatchWinPanel", {0, -Camera::kStageSize.y});
+  RoundWinPanel& panel = scene.MatchWinPanel->Add<RoundWinPanel>();
+  Object& sheet = AddSheet(AddCanvas(*scene.MatchWinPanel, "Receipt", Layers::kFront));
+
+  panel.Title =
+      AddLabel(sheet, "Title", "Round Cleared!", {}, {kLineWidth, 84}, {.Size = 68, .Tint = Palettes::kInk});
+  AddRule(sheet);
+  panel.LineItemParent = sheet;
+  panel.StartSiblingIndex = sheet.ChildCount();
+  panel.LineItemPrefab = [](Object& object) -> EarningLineItem& { return BuildLine(object, 40); };
+  AddRule(sheet);
+  panel.Total = BuildLine(sheet.AddChild("Total"), 52);
+
+  Object& footer = AddBox(sheet, "Footer", {}, {kLineWidth, 116});
+  Button& collect = AddButton(footer, "CollectRewardsButton", "", {0, -6}, {420, 96}, kGoButton);
+  collect.Interactable = false;
+  collect.Owner().Add<CanvasGroup>();
+  panel.CompleteButton = collect.Owner();
+  panel.CompleteButtonText = CaptionOf(collect);
+  scene.Match->CollectRewardsButton = collect;
+  scene.MatchWinPanel->SetActive(false);
+}
+
+}  // namespace odds
