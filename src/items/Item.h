@@ -2,14 +2,14 @@
 // consumable, which is used once.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "items/CustomData.h"
 #include "items/ItemData.h"
 #include "items/RarityLevel.h"
 #include "match/Draggable.h"
-#include "match/ScoreModification.h"
+#include "items/ScoreEffect.h"
 
 namespace odds {
 
@@ -64,8 +64,8 @@ class Item : public Draggable, public IScoreModifier {
   virtual std::string Description() const { return ""; }
   // A passive knick-knack is applied before the tiles are scored, the others after them.
   virtual bool IsPassive() const { return false; }
-  std::optional<ScoreModification> Estimate(const TileGroup&) const override { return {}; }
-  std::optional<ScoreModification> Apply(const TileGroup& word) override { return Estimate(word); }
+  ScoreEffect Estimate(const TileGroup&) const override { return {}; }
+  ScoreEffect Apply(const TileGroup& word) override { return Estimate(word); }
   // False promises that Estimate adds the same to every reading of a row, so the blank chooser asks only once.
   virtual bool ReadsLetters() const { return true; }
   virtual float GetLetterPointMultiplier(char) const { return 1; }
@@ -103,7 +103,7 @@ class Item : public Draggable, public IScoreModifier {
   void ToggleTooltip();
 
  protected:
-  const Prefab<DraggableVisual>& GetVisualPrefab() const override;
+  Prefab<DraggableVisual> GetVisualPrefab() const override;
   Object* GetVisualParent() const override;
   void HandleAwake() override;
   void HandleDestroy() override;
@@ -116,6 +116,7 @@ class Item : public Draggable, public IScoreModifier {
   void UseOffer();
   void ShelveOffer();
   void ClaimByClick();
+  void LeaveZone();
 
   void OnSelect();
   void OnDraggedMeaningfully();
@@ -124,6 +125,8 @@ class Item : public Draggable, public IScoreModifier {
   void OnLongPress();
   void TogglePanel();
   void HideMyTooltip();
+  std::string_view TypeBadge() const;
+  odds::BoxCollider& TooltipAnchor() const;
 
   bool _activated = false;
 };
