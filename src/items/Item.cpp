@@ -14,7 +14,7 @@
 #include "presentation/TooltipManager.h"
 #include "presentation/TouchHandler.h"
 #include "presentation/VisualHandlers.h"
-#include "run/SaveData.h"
+#include "run/ItemSaveState.h"
 #include "run/events/PiggyBankEvent.h"
 #include "words/ExtensionMethods.h"
 
@@ -189,7 +189,8 @@ ItemSaveState Item::GetSaveState() const {
   state.EditionType = Data.Edition->Type();
   state.Rarity = Rarity;
   state.SetCustomData(SaveCustomData());
-  Log::Info("Saving item state for {}: Edition = {}, Rarity = {}", Name, NameOf(state.EditionType), NameOf(Rarity));
+  Log::Info("Saving item state for {}: Edition = {}, Rarity = {}", Name, NameOf(state.EditionType),
+            NameOf(Rarity));
   return state;
 }
 
@@ -279,7 +280,8 @@ void Item::OnLongPress() {
 // The tooltip.
 
 void Item::ShowMyTooltip() {
-  Tooltip::Contents contents{.Title = Name, .Body = Description(), .Type = std::string(TypeBadge()), .Edition = Data.Edition.get()};
+  Tooltip::Contents contents{
+      .Title = Name, .Body = Description(), .Type = std::string(TypeBadge()), .Edition = Data.Edition.get()};
   if (!IsConsumable) contents.Rarity = Rarity;
   TooltipManager::Instance().ShowTooltip(contents, TooltipAnchor(), Placement);
 }

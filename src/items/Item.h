@@ -8,8 +8,8 @@
 #include "items/CustomData.h"
 #include "items/ItemData.h"
 #include "items/RarityLevel.h"
-#include "match/Draggable.h"
 #include "items/ScoreEffect.h"
+#include "match/Draggable.h"
 
 namespace odds {
 

@@ -8,8 +8,8 @@
 #include "match/ConsumableZone.h"
 #include "match/GameManager.h"
 #include "match/PersistentZone.h"
+#include "run/ItemSaveState.h"
 #include "run/LevelManager.h"
-#include "run/SaveData.h"
 #include "words/ExtensionMethods.h"
 
 namespace odds {
@@ -54,7 +54,8 @@ int MostPlayedLength() {
 std::vector<WeightedItem> Reweighed(const ItemTemplates& templates, const std::vector<WeightedItem>& previous) {
   std::vector<WeightedItem> table;
   for (const ItemTemplate* item : templates) {
-    const auto old = std::ranges::find(previous, item->Name, [](const WeightedItem& entry) { return entry.Item->Name; });
+    const auto old =
+        std::ranges::find(previous, item->Name, [](const WeightedItem& entry) { return entry.Item->Name; });
     table.push_back({item, old != previous.end() ? old->Weight : 1});
   }
   return table;
@@ -100,7 +101,8 @@ const ItemTemplate* ItemDB::DrawPersistent(RarityLevel rarity, const ItemTemplat
   for (int tier = GetPersistentPoolIndex(rarity); tier >= 0; --tier) {
     ItemTemplates& pool = _poolTiers[tier];
     Refill(pool, KnickKnacksTable, [&](const ItemTemplate& item) {
-      return GetPersistentPoolIndex(item.Rarity) == tier && !PersistentZone->IsItemEnabled(item.Name) && !Find(drawn, item.Name);
+      return GetPersistentPoolIndex(item.Rarity) == tier && !PersistentZone->IsItemEnabled(item.Name) &&
+             !Find(drawn, item.Name);
     });
     if (!pool.empty()) return TakeRandom(pool);
   }
@@ -120,14 +122,16 @@ ItemTemplates ItemDB::RollConsumables(int count, const Names& exclude) {
 
 ItemTemplates ItemDB::RollPacks(int count) {
   Refill(_packPool, PacksTable, Anything);
-  return DrawUpTo(count, [this](const ItemTemplates&) { return _packPool.empty() ? nullptr : PickRandom(_packPool); });
+  return DrawUpTo(count,
+                  [this](const ItemTemplates&) { return _packPool.empty() ? nullptr : PickRandom(_packPool); });
 }
 
 ItemTemplates ItemDB::RollPoolBalls(int count, bool honorGuarantee) {
   ItemTemplates candidates;
   for (const WeightedItem& entry : PoolBallsTable) candidates.push_back(entry.Item);
   const bool guaranteed = honorGuarantee && GameManager::Instance().GuaranteeMostPlayedPoolBall;
-  const ItemTemplate* favourite = guaranteed ? Find(candidates, fmt::format("{}-Ball", MostPlayedLength())) : nullptr;
+  const ItemTemplate* favourite =
+      guaranteed ? Find(candidates, fmt::format("{}-Ball", MostPlayedLength())) : nullptr;
   std::erase(candidates, favourite);
   return DrawUpTo(count, [&](const ItemTemplates& drawn) {
     if (favourite && drawn.empty()) return favourite;
@@ -135,11 +139,17 @@ ItemTemplates ItemDB::RollPoolBalls(int count, bool honorGuarantee) {
   });
 }
 
-const ItemTemplate* ItemDB::RollPersistentByName(std::string_view name) const { return Find(PersistentPrefabs, name); }
+const ItemTemplate* ItemDB::RollPersistentByName(std::string_view name) const {
+  return Find(PersistentPrefabs, name);
+}
 
-const ItemTemplate* ItemDB::RollConsumableByName(std::string_view name) const { return Find(ConsumablePrefabs, name); }
+const ItemTemplate* ItemDB::RollConsumableByName(std::string_view name) const {
+  return Find(ConsumablePrefabs, name);
+}
 
-const ItemTemplate* ItemDB::RollPoolBallByName(std::string_view name) const { return Find(PoolBallsPrefabs, name); }
+const ItemTemplate* ItemDB::RollPoolBallByName(std::string_view name) const {
+  return Find(PoolBallsPrefabs, name);
+}
 
 const ItemTemplate* ItemDB::FindConsumableOrBall(std::string_view name) const {
   return IsPoolBall(name) ? RollPoolBallByName(name) : RollConsumableByName(name);
@@ -170,11 +180,13 @@ Item* ItemDB::CreateItemFromSaveState(const ItemSaveState& state) const {
   Item& item = Instantiate(*row);
   if (IsPoolBall(item.Name)) return &item;
 
-  Log::Info("Before applying edition to {}: Current edition = {}", item.Name, NameOf(item.Data.Edition->Type()));
+  Log::Info("Before applying edition to {}: Current edition = {}", item.Name,
+            NameOf(item.Data.Edition->Type()));
   item.Rarity = state.Rarity;
   item.ApplyEdition(state.EditionType);
   item.LoadCustomData(state.CustomData());
-  Log::Info("After applying edition to {}: New edition = {}, Rarity = {}", item.Name, NameOf(item.Data.Edition->Type()), NameOf(item.Rarity));
+  Log::Info("After applying edition to {}: New edition = {}, Rarity = {}", item.Name,
+            NameOf(item.Data.Edition->Type()), NameOf(item.Rarity));
   return &item;
 }
 
@@ -185,7 +197,8 @@ void ItemDB::InstantiateTables() {
 }
 
 void ItemDB::Update() {
-  if (std::exchange(DebugGrantPersistent, false)) Grant(RollPersistentByName(DebugPersistentName), *PersistentZone, DebugEditionType);
+  if (std::exchange(DebugGrantPersistent, false))
+    Grant(RollPersistentByName(DebugPersistentName), *PersistentZone, DebugEditionType);
   if (std::exchange(DebugGrantConsumable, false)) GrantConsumableItemByName(DebugConsumableName);
   if (std::exchange(DebugBaseEnemyPersistents, false)) LogDebugRoll(BaseEnemyDropTable);
   if (std::exchange(DebugEliteEnemyPersistents, false)) LogDebugRoll(EliteEnemyDropTable);

@@ -9,7 +9,9 @@ namespace odds {
 
 using ScoreEffect = std::optional<ScoreModification>;
 
-constexpr ScoreEffect EffectOf(ScoreType type, auto value) { return ScoreModification(type, static_cast<float>(value)); }
+constexpr ScoreEffect EffectOf(ScoreType type, auto value) {
+  return ScoreModification(type, static_cast<float>(value));
+}
 constexpr ScoreEffect PlusPoints(auto points) { return EffectOf(ScoreType::Points, points); }
 constexpr ScoreEffect PlusMult(auto mult) { return EffectOf(ScoreType::PlusMult, mult); }
 constexpr ScoreEffect TimesMult(auto factor) { return EffectOf(ScoreType::TimesMult, factor); }

@@ -55,7 +55,8 @@ void ItemShelf::ClearAllItems() {
 }
 
 Item* ItemShelf::GetItem(std::string_view name) const {
-  const auto found = std::ranges::find_if(draggables, [name](const Ref<Item>& item) { return item->Name == name; });
+  const auto found =
+      std::ranges::find_if(draggables, [name](const Ref<Item>& item) { return item->Name == name; });
   return found != draggables.end() ? found->Get() : nullptr;
 }
 

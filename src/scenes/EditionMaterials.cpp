@@ -32,7 +32,8 @@ float Fill(const Color& pixel) { return glm::smoothstep(0.13f, 0.24f, Lightness(
 float Within(float distance, float reach) { return 1 - glm::smoothstep(reach * 0.7f, reach * 1.3f, distance); }
 
 Color Radioactive(Color pixel, Vec2 place) {
-  constexpr Ramp kGreens{Color::Hex(0x06260A), Color::Hex(0x2DB80E), Color::Hex(0x9CFF1F), Color::Hex(0xF6FFB8)};
+  constexpr Ramp kGreens{Color::Hex(0x06260A), Color::Hex(0x2DB80E), Color::Hex(0x9CFF1F),
+                         Color::Hex(0xF6FFB8)};
   const Vec2 ray = place - 0.5f;
   const float blade = glm::smoothstep(-0.06f, 0.06f, std::sin(3 * std::atan2(ray.y, ray.x)));
   const float hub = Within(glm::length(ray), 0.055f);
@@ -46,7 +47,8 @@ float DistanceToCrack(Vec2 point) {
   float second = 9;
   for (int neighbour = 0; neighbour < 9; ++neighbour) {
     const Vec2 cell = glm::floor(point) + Vec2(neighbour % 3 - 1, neighbour / 3 - 1);
-    const Vec2 stray = glm::fract(glm::sin(Vec2(cell.x * 12.7f + cell.y * 31.1f, cell.x * 26.9f + cell.y * 18.3f)) * 437.5f);
+    const Vec2 stray =
+        glm::fract(glm::sin(Vec2(cell.x * 12.7f + cell.y * 31.1f, cell.x * 26.9f + cell.y * 18.3f)) * 437.5f);
     const float distance = glm::distance(point, cell + stray);
     second = std::min(second, std::max(nearest, distance));
     nearest = std::min(nearest, distance);
@@ -63,12 +65,15 @@ Color Antique(Color pixel, Vec2 place) {
 Color Digital(Color pixel, Vec2 place) {
   constexpr Ramp kNeon{Color::Hex(0x150536), Color::Hex(0xB414D6), Color::Hex(0xFF5CC8), Color::Hex(0x9DF7FF)};
   const Vec2 inDot = glm::fract(place * 22.f);
-  const float gap = std::max(Within(std::abs(inDot.y - 0.5f), 0.17f), 0.5f * Within(std::abs(inDot.x - 0.5f), 0.12f));
+  const float gap =
+      std::max(Within(std::abs(inDot.y - 0.5f), 0.17f), 0.5f * Within(std::abs(inDot.x - 0.5f), 0.12f));
   return Paint(Recolour(pixel, kNeon), kNeon[0], 0.55f * gap);
 }
 
 Color Rainbow(float turn) {
-  const auto channel = [turn](float lag) { return 0.68f + 0.32f * std::cos(2 * std::numbers::pi_v<float> * (turn - lag)); };
+  const auto channel = [turn](float lag) {
+    return 0.68f + 0.32f * std::cos(2 * std::numbers::pi_v<float> * (turn - lag));
+  };
   return {channel(0), channel(1 / 3.f), channel(2 / 3.f)};
 }
 
@@ -82,10 +87,12 @@ Color Shiny(Color pixel, Vec2 place) {
   const float diagonal = place.x + place.y;
   const Color hue = Rainbow(diagonal * 1.5f);
   const Ramp foil{Color::Hex(0x1E1440), Lerp(hue, kBlack, 0.15f), hue, Lerp(hue, kWhite, 0.55f)};
-  const float streak = std::max(Within(std::abs(diagonal - 0.82f), 0.05f), Within(std::abs(diagonal - 0.94f), 0.015f));
+  const float streak =
+      std::max(Within(std::abs(diagonal - 0.82f), 0.05f), Within(std::abs(diagonal - 0.94f), 0.015f));
   const Color shaded = Paint(Recolour(pixel, foil), kWhite, 0.7f * streak * Fill(pixel));
   // The glints also stand in the air beside a thin item.
-  const float glint = std::max({Glint(place, {0.8f, 0.2f}, 0.17f), Glint(place, {0.18f, 0.74f}, 0.13f), Glint(place, {0.7f, 0.82f}, 0.09f)});
+  const float glint = std::max({Glint(place, {0.8f, 0.2f}, 0.17f), Glint(place, {0.18f, 0.74f}, 0.13f),
+                                Glint(place, {0.7f, 0.82f}, 0.09f)});
   return Paint(shaded, kWhite, pixel.A > 0.5f ? glint : std::ceil(glint)).WithAlpha(std::max(pixel.A, glint));
 }
 

@@ -46,7 +46,8 @@ void Enlist(const ItemTemplate& row, ItemTemplates& templates, std::vector<Weigh
 }
 
 void SetTemplates(ItemDB& database) {
-  for (const ItemTemplate& row : KnickKnackTable()) Enlist(row, database.PersistentPrefabs, database.KnickKnacksTable);
+  for (const ItemTemplate& row : KnickKnackTable())
+    Enlist(row, database.PersistentPrefabs, database.KnickKnacksTable);
   for (const ItemTemplate& row : ConsumableTable()) {
     if (row.Kind == ItemKind::PoolBall) {
       Enlist(row, database.PoolBallsPrefabs, database.PoolBallsTable);

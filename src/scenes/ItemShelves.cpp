@@ -32,8 +32,10 @@ constexpr Color kPanelColor = Color::Hex(0x0A2B28);
 void AddSellButton(ItemWrapper& wrapper, Vec2 at) {
   constexpr float kTextSize = 34;
   Button& button = AddButton(*wrapper.Canvas, "SellButton", "", at, kPanelButton, {.Face = Palettes::kMoney});
-  AddLabel(ContentOf(button), "Action", "Sell $", {-21, 0}, {100, 44}, {.Size = kTextSize, .Tint = Palettes::kInk, .Horizontal = Align::End});
-  wrapper.CostLabel = AddLabel(ContentOf(button), "CostLabel", "0", {51, 0}, {42, 44}, {.Size = kTextSize, .Tint = Palettes::kInk, .Horizontal = Align::Start});
+  AddLabel(ContentOf(button), "Action", "Sell $", {-21, 0}, {100, 44},
+           {.Size = kTextSize, .Tint = Palettes::kInk, .Horizontal = Align::End});
+  wrapper.CostLabel = AddLabel(ContentOf(button), "CostLabel", "0", {51, 0}, {42, 44},
+                               {.Size = kTextSize, .Tint = Palettes::kInk, .Horizontal = Align::Start});
   wrapper.SellButton = button;
 }
 
@@ -50,7 +52,8 @@ ItemWrapper& BuildPanel(Object& object, bool canPlay) {
   AddPanel(canvas, "Backing", {}, size, kPanelColor).BlocksPointer = true;
   AddSellButton(wrapper, {-aside, 0});
   if (canPlay) {
-    wrapper.PlayButton = AddButton(canvas, "PlayButton", "Play", {aside, 0}, kPanelButton, {.Face = Palettes::kGo, .TextSize = 34});
+    wrapper.PlayButton = AddButton(canvas, "PlayButton", "Play", {aside, 0}, kPanelButton,
+                                   {.Face = Palettes::kGo, .TextSize = 34});
   }
 
   wrapper.Outline = AddCollider(object, Units(size.x, 2 * (kPanelDrop + kPanelMargin / 2) + size.y));
@@ -61,17 +64,24 @@ ItemWrapper& BuildPanel(Object& object, bool canPlay) {
 template <class Zone>
 Zone& AddShelf(Object& group, const ShelfLayout& layout) {
   const Vec2 size{layout.Right - layout.Left, kShelfHeight};
-  Object& canvas = AddCanvas(group, "Shelf", Layers::kProps, 0, InWorld((layout.Left + layout.Right) / 2, kShelfMiddle));
+  Object& canvas =
+      AddCanvas(group, "Shelf", Layers::kProps, 0, InWorld((layout.Left + layout.Right) / 2, kShelfMiddle));
   AddPanel(canvas, "Well", {}, size);
 
-  Zone& zone = group.AddChild(layout.ZoneName, InWorld(layout.Left + 12 + layout.Step / 2, kShelfMiddle)).Add<Zone>();
+  Zone& zone =
+      group.AddChild(layout.ZoneName, InWorld(layout.Left + 12 + layout.Step / 2, kShelfMiddle)).Add<Zone>();
   zone.slotPrefab = BuildSlot;
   zone.slotsToSpawn = layout.Slots;
   zone.slotSize = Units(layout.Step);
   zone.slotGap = 0;
-  zone.WrapperPrefab = [canPlay = layout.CanPlay](Object& object) -> ItemWrapper& { return BuildPanel(object, canPlay); };
-  zone.CountText = AddLabel(canvas, "CountText", "", {size.x / 2 - 36, 24 - size.y / 2}, {56, 32}, {.Size = 26, .Tint = Palettes::kCream.WithAlpha(0.85f)});
-  zone.emptyState = AddLabel(canvas, "Empty", layout.EmptyText, {}, {size.x - 40, 48}, {.Size = 32, .Tint = Palettes::kCream.WithAlpha(0.4f)}).Owner();
+  zone.WrapperPrefab = [canPlay = layout.CanPlay](Object& object) -> ItemWrapper& {
+    return BuildPanel(object, canPlay);
+  };
+  zone.CountText = AddLabel(canvas, "CountText", "", {size.x / 2 - 36, 24 - size.y / 2}, {56, 32},
+                            {.Size = 26, .Tint = Palettes::kCream.WithAlpha(0.85f)});
+  zone.emptyState = AddLabel(canvas, "Empty", layout.EmptyText, {}, {size.x - 40, 48},
+                             {.Size = 32, .Tint = Palettes::kCream.WithAlpha(0.4f)})
+                        .Owner();
   return zone;
 }
 

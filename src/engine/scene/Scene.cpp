@@ -20,6 +20,8 @@ void Load(std::string name) { World::Current().RequestScene(std::move(name)); }
 
 const std::string& Name() { return World::Current().SceneName(); }
 
+bool IsEnding() { return World::Current().IsSceneEnding(); }
+
 Object& Create(std::string name, Object* parent) {
   return (parent ? *parent : World::Current().SceneRoot()).AddChild(std::move(name));
 }

@@ -19,6 +19,8 @@ namespace Scene {
 // Replaces the scene when the frame ends.
 void Load(std::string name);
 const std::string& Name();
+// True while the scene is being taken down, when there is no point in tidying what it shows.
+bool IsEnding();
 
 Object& Create(std::string name, Object* parent = nullptr);
 // Runs `build` on a new object, and only then wakes the components that it added.

@@ -146,8 +146,10 @@ void World::DestroyDoomed() {
 }
 
 void World::ClearScene() {
+  _sceneEnding = true;
   _sceneRoot->EndComponents();
   _sceneRoot->DestroyChildrenNow();
+  _sceneEnding = false;
   Tweens::Clear();
   _sceneRoot->RetireAll();
   _graveyard.push_back(std::exchange(_sceneRoot, std::make_unique<Object>("Scene")));

@@ -54,6 +54,7 @@ class World {
   // The scene's own operations; see Scene.h.
   void RequestScene(std::string name) { _nextScene = std::move(name); }
   const std::string& SceneName() const { return _sceneName; }
+  bool IsSceneEnding() const { return _sceneEnding; }
   Object& SceneRoot() const { return *_sceneRoot; }
   Object& LastingRoot() const { return *_lastingRoot; }
   Object& CameraObject() const { return *_camera; }
@@ -83,6 +84,7 @@ class World {
   std::map<std::string, SceneBuilder> _scenes;
   std::string _sceneName;
   std::string _nextScene;
+  bool _sceneEnding = false;
   std::unique_ptr<Object> _lastingRoot;
   std::unique_ptr<Object> _sceneRoot;
   Ref<Object> _camera;

@@ -9,7 +9,8 @@ namespace {
 
 std::string Listed(const CustomData& data, std::string_view equals) {
   std::string list;
-  for (const auto& [key, value] : data) list += fmt::format("{}{}{}{}", list.empty() ? "" : ", ", key, equals, TextOf(value));
+  for (const auto& [key, value] : data)
+    list += fmt::format("{}{}{}{}", list.empty() ? "" : ", ", key, equals, TextOf(value));
   return list;
 }
 
@@ -27,12 +28,14 @@ CustomData GrowingKnickKnack::SavedValues() const {
 
 CustomData GrowingKnickKnack::SaveCustomData() const {
   CustomData data = SavedValues();
-  if (_record.Logs >= Logging::Values) Log::Info("Saving {} custom data with {}", _record.LogName, Listed(data, " = "));
+  if (_record.Logs >= Logging::Values)
+    Log::Info("Saving {} custom data with {}", _record.LogName, Listed(data, " = "));
   return data;
 }
 
 void GrowingKnickKnack::LoadCustomData(const CustomData& data) {
-  if (_record.Logs >= Logging::Values) Log::Info("Loading {} custom data: {}", _record.LogName, Listed(data, "="));
+  if (_record.Logs >= Logging::Values)
+    Log::Info("Loading {} custom data: {}", _record.LogName, Listed(data, "="));
   LoadValue(data, _record.Key, Grown);
 }
 
@@ -44,11 +47,13 @@ void GrowingKnickKnack::LoadValue(const CustomData& data, const char* key, float
   }
   const std::optional<float> number = NumberIn(entry->second);
   if (!number) {
-    if (_record.Logs >= Logging::WrongType) Log::Warning("Expected '{}' to be a float, but got {}", key, "String");
+    if (_record.Logs >= Logging::WrongType)
+      Log::Warning("Expected '{}' to be a float, but got {}", key, "String");
     return;
   }
   value = _record.IsWhole ? std::trunc(*number) : *number;
-  if (_record.Logs >= Logging::Values) Log::Info("Successfully loaded {} {} value: {}", _record.LogName, key, Shortest(value));
+  if (_record.Logs >= Logging::Values)
+    Log::Info("Successfully loaded {} {} value: {}", _record.LogName, key, Shortest(value));
 }
 
 }  // namespace odds

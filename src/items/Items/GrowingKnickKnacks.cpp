@@ -11,13 +11,17 @@
 namespace odds {
 
 std::string Anchor::Description() const {
-  return fmt::format("Gain +1 Mult for each word\nthat ends with a consonant.\n\nCurrently +{} mult", GrownText());
+  return fmt::format("Gain +1 Mult for each word\nthat ends with a consonant.\n\nCurrently +{} mult",
+                     GrownText());
 }
 
-float Anchor::GrowthFor(const TileGroup& word) const { return !word.Word.empty() && !Letters::IsVowel(word.Word.back()) ? 1 : 0; }
+float Anchor::GrowthFor(const TileGroup& word) const {
+  return !word.Word.empty() && !Letters::IsVowel(word.Word.back()) ? 1 : 0;
+}
 
 std::string Bat::Description() const {
-  return fmt::format("Gains +{} mult for every 3 letter word.\n\nCurrently +{} mult", Shortest(_extraMult), GrownText());
+  return fmt::format("Gains +{} mult for every 3 letter word.\n\nCurrently +{} mult", Shortest(_extraMult),
+                     GrownText());
 }
 
 float Bat::GrowthFor(const TileGroup& word) const { return word.WordLength() == 3 ? _extraMult : 0; }
@@ -28,14 +32,15 @@ void Bat::LoadCustomData(const CustomData& data) {
 }
 
 std::string Boomerang::Description() const {
-  return fmt::format("Gains +3 Mult when you play a word\nyou've already played.\n\nCurrently +{} mult", GrownText());
+  return fmt::format("Gains +3 Mult when you play a word\nyou've already played.\n\nCurrently +{} mult",
+                     GrownText());
 }
 
 // The word being scored has been counted already, so a replay is a count of two.
 float Boomerang::GrowthFor(const TileGroup& word) const {
-  const bool replayed = std::ranges::any_of(MatchManager::Instance().WordPlayedCount, [&word](const auto& played) {
-    return played.second >= 2 && played.first == word.Word;
-  });
+  const bool replayed = std::ranges::any_of(
+      MatchManager::Instance().WordPlayedCount,
+      [&word](const auto& played) { return played.second >= 2 && played.first == word.Word; });
   return replayed ? 3 - std::min(Grown, 0.f) : 0;
 }
 
@@ -43,7 +48,9 @@ std::string Moustache::Description() const {
   return fmt::format("Gains +2 mult for each word\nthat ends in a vowel.\n\nCurrently +{} mult", GrownText());
 }
 
-float Moustache::GrowthFor(const TileGroup& word) const { return !word.Word.empty() && Letters::IsVowel(word.Word.back()) ? 2 : 0; }
+float Moustache::GrowthFor(const TileGroup& word) const {
+  return !word.Word.empty() && Letters::IsVowel(word.Word.back()) ? 2 : 0;
+}
 
 std::string Umbrella::Description() const {
   return fmt::format("Gains +1 mult for each\nword that is a noun.\n\nCurrently +{} mult", GrownText());
@@ -55,7 +62,9 @@ std::string CreditCard::Description() const {
   return fmt::format("Gains +2 points\nfor every dollar you spend.\n\nCurrently +{} points", GrownText());
 }
 
-void CreditCard::HandleActivate() { GameManager::Instance().MoneyChanged.Add(this, &CreditCard::OnMoneyChanged); }
+void CreditCard::HandleActivate() {
+  GameManager::Instance().MoneyChanged.Add(this, &CreditCard::OnMoneyChanged);
+}
 
 void CreditCard::HandleDeactivate() {
   if (GameManager* game = GameManager::TryGetInstance()) game->MoneyChanged.Remove(this);
@@ -68,7 +77,8 @@ void CreditCard::OnMoneyChanged(int before, int after) {
 }
 
 std::string Crwth::Description() const {
-  return fmt::format("+{} points\n\nGains +{} points for every\nword played without vowels", GrownText(), PointsPer);
+  return fmt::format("+{} points\n\nGains +{} points for every\nword played without vowels", GrownText(),
+                     PointsPer);
 }
 
 float Crwth::GrowthFor(const TileGroup& word) const { return CountVowels(word.Word) == 0 ? PointsPer : 0; }
@@ -77,10 +87,14 @@ std::string Houseplant::Description() const {
   return fmt::format("+{} points\n\nGains +{} points for every\nvowel played", GrownText(), PointsPer);
 }
 
-float Houseplant::GrowthFor(const TileGroup& word) const { return static_cast<float>(PointsPer * CountVowels(word.Word)); }
+float Houseplant::GrowthFor(const TileGroup& word) const {
+  return static_cast<float>(PointsPer * CountVowels(word.Word));
+}
 
 std::string MonkeyPaw::Description() const {
-  return fmt::format("Destroys a random knick knack\nand gains x1 mult.\n\nCan trigger thrice.\n\nCurrently x{} mult", Shortest(CurrentMultiplier()));
+  return fmt::format(
+      "Destroys a random knick knack\nand gains x1 mult.\n\nCan trigger thrice.\n\nCurrently x{} mult",
+      Shortest(CurrentMultiplier()));
 }
 
 ScoreEffect MonkeyPaw::Apply(const TileGroup& word) {

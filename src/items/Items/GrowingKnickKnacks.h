@@ -10,7 +10,9 @@ class Anchor : public GrowingKnickKnack {
   Anchor() : GrowingKnickKnack({"Anchor", "accumulatedMult", /*IsWhole=*/true, Logging::WrongType}) {}
   std::string Description() const override;
   // Promises nothing until it has grown once.
-  ScoreEffect Estimate(const TileGroup& word) const override { return When(Grown > 0, GrowingKnickKnack::Estimate(word)); }
+  ScoreEffect Estimate(const TileGroup& word) const override {
+    return When(Grown > 0, GrowingKnickKnack::Estimate(word));
+  }
 
  private:
   float GrowthFor(const TileGroup& word) const override;

@@ -51,9 +51,13 @@ ScoreEffect FacelessDoll::Apply(const TileGroup&) {
   return {};
 }
 
-std::string Promise::Description() const { return fmt::format("+{} mult. Do not play nouns.\n\nYou made a promise.", Mult); }
+std::string Promise::Description() const {
+  return fmt::format("+{} mult. Do not play nouns.\n\nYou made a promise.", Mult);
+}
 
-ScoreEffect Promise::Estimate(const TileGroup& word) const { return When(!word.HasPos(PartOfSpeech::Noun), PlusMult(Mult)); }
+ScoreEffect Promise::Estimate(const TileGroup& word) const {
+  return When(!word.HasPos(PartOfSpeech::Noun), PlusMult(Mult));
+}
 
 ScoreEffect Promise::Apply(const TileGroup& word) {
   if (word.HasPos(PartOfSpeech::Noun)) TurnInto(*this, "Broken Promise");

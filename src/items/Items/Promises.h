@@ -23,7 +23,9 @@ class FacelessDoll : public Doll {
   static constexpr int BLANK_BONUS = 5;
 
   FacelessDoll() : Doll(BLANK_BONUS) {}
-  std::string Description() const override { return "+5 blanks.\nOnly play words made of blanks.\n\nYou made a promise."; }
+  std::string Description() const override {
+    return "+5 blanks.\nOnly play words made of blanks.\n\nYou made a promise.";
+  }
   ScoreEffect Apply(const TileGroup& word) override;
 };
 
@@ -32,7 +34,9 @@ class CursedDoll : public Doll {
   static constexpr int BLANK_PENALTY = 2;
 
   CursedDoll() : Doll(-BLANK_PENALTY) {}
-  std::string Description() const override { return "-2 blanks. You shouldn't have\nused non-blank tiles.\n\nYou made a promise."; }
+  std::string Description() const override {
+    return "-2 blanks. You shouldn't have\nused non-blank tiles.\n\nYou made a promise.";
+  }
 };
 
 class Promise : public Item {

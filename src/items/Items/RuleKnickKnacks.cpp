@@ -19,7 +19,9 @@
 
 namespace odds {
 
-std::string Funnel::Description() const { return fmt::format("All letters are considered vowels\n\n+{} mult", Mult); }
+std::string Funnel::Description() const {
+  return fmt::format("All letters are considered vowels\n\n+{} mult", Mult);
+}
 
 // A boss whose rule is about vowels lays it down again for the new ones.
 void Funnel::SetRule(bool inForce) {
@@ -51,7 +53,8 @@ ScoreEffect MagicWand::Apply(const TileGroup& word) {
 
 ScoreEffect Salt::Estimate(const TileGroup& word) const {
   constexpr size_t kLongestResult = 7;
-  const bool takesAnS = word.Word.size() < kLongestResult && WordValidator::Instance().IsValidWord(word.Word + 's');
+  const bool takesAnS =
+      word.Word.size() < kLongestResult && WordValidator::Instance().IsValidWord(word.Word + 's');
   return When(takesAnS, EffectOf(ScoreType::ItemSpecificMod_Salt, 0));
 }
 
@@ -87,12 +90,16 @@ Routine GumballMachine::DispenseSticker() {
   DraggableVisual& picture = *sticker.visual;
   picture.Snap();
   picture.Owner().SetLocalScale(0);
-  Sequence().Append(Scale(picture, 1.5f * picture.defaultScale, 0.1f)).Append(Scale(picture, picture.defaultScale, 0.1f));
+  Sequence()
+      .Append(Scale(picture, 1.5f * picture.defaultScale, 0.1f))
+      .Append(Scale(picture, picture.defaultScale, 0.1f));
 }
 
 ScoreEffect CrystalBall::Apply(const TileGroup&) {
   auto candidates = MatchManager::Instance().field->OrderedContents();
-  std::erase_if(candidates, [](const Tile* tile) { return tile->Data.IsEnhanced() || tile->Data.Letter == Letters::kBlank; });
+  std::erase_if(candidates, [](const Tile* tile) {
+    return tile->Data.IsEnhanced() || tile->Data.Letter == Letters::kBlank;
+  });
   if (candidates.empty()) {
     Log::Info("CrystalBall: No tiles available to enhance.");
     return {};

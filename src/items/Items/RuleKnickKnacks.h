@@ -54,7 +54,9 @@ class MagicWand : public Item {
 // The scorer takes the added tile away again.
 class Salt : public Item {
  public:
-  std::string Description() const override { return "Automatically add an S at\nthe end of the word when valid"; }
+  std::string Description() const override {
+    return "Automatically add an S at\nthe end of the word when valid";
+  }
   bool IsPassive() const override { return true; }
   ScoreEffect Estimate(const TileGroup& word) const override;
   ScoreEffect Apply(const TileGroup& word) override;
@@ -64,7 +66,9 @@ class Salt : public Item {
 
 class GumballMachine : public Item {
  public:
-  std::string Description() const override { return "Creates a sticker when\nyou make a word with\nat least 5 letters."; }
+  std::string Description() const override {
+    return "Creates a sticker when\nyou make a word with\nat least 5 letters.";
+  }
   ScoreEffect Estimate(const TileGroup& word) const override;
   ScoreEffect Apply(const TileGroup& word) override;
 

@@ -7,9 +7,10 @@
 namespace odds {
 
 int CountBlanksInField() {
-  return static_cast<int>(std::ranges::count_if(MatchManager::Instance().field->draggables, [](const Tile* tile) {
-    return tile->IsBaseBlank() || tile->Data.Enhancement->Type() == EnhancementType::Blackboard;
-  }));
+  return static_cast<int>(
+      std::ranges::count_if(MatchManager::Instance().field->draggables, [](const Tile* tile) {
+        return tile->IsBaseBlank() || tile->Data.Enhancement->Type() == EnhancementType::Blackboard;
+      }));
 }
 
 int CountLettersInField() { return MatchManager::Instance().field->Count() - CountBlanksInField(); }

@@ -8,7 +8,9 @@
 
 namespace odds {
 
-inline int CountVowels(std::string_view word) { return static_cast<int>(std::ranges::count_if(word, Letters::IsVowel)); }
+inline int CountVowels(std::string_view word) {
+  return static_cast<int>(std::ranges::count_if(word, Letters::IsVowel));
+}
 
 // Of the field's tiles. A blackboard tile counts as a blank.
 int CountBlanksInField();

@@ -39,11 +39,13 @@ int Chip::MissingTiles() const {
 }
 
 std::string Chip::Description() const {
-  return fmt::format("+{} Mult per missing tile\nif you have fewer than {} tiles\n\nCurrently +{} Mult", Shortest(MultPer), StartingBagSize, Shortest(Mult()));
+  return fmt::format("+{} Mult per missing tile\nif you have fewer than {} tiles\n\nCurrently +{} Mult",
+                     Shortest(MultPer), StartingBagSize, Shortest(Mult()));
 }
 
 std::string Purse::Description() const {
-  return fmt::format("+1 mult for every dollar you have.\n\nCurrently +{} mult", std::max(0, GameManager::Instance().Money));
+  return fmt::format("+1 mult for every dollar you have.\n\nCurrently +{} mult",
+                     std::max(0, GameManager::Instance().Money));
 }
 
 ScoreEffect Purse::Bonus() const { return IfPositive(PlusMult(GameManager::Instance().Money)); }
@@ -51,18 +53,24 @@ ScoreEffect Purse::Bonus() const { return IfPositive(PlusMult(GameManager::Insta
 float PoolRack::Mult() const { return MultPer * static_cast<float>(GameManager::Instance().BallUseCount) + 1; }
 
 std::string PoolRack::Description() const {
-  return fmt::format("Gains X{} Mult for\nevery Pool Ball used.\n\n Currently X{}", Shortest(MultPer), Shortest(Mult()));
+  return fmt::format("Gains X{} Mult for\nevery Pool Ball used.\n\n Currently X{}", Shortest(MultPer),
+                     Shortest(Mult()));
 }
 
 int Piano::CountClefItems() {
-  return static_cast<int>(std::ranges::count_if(PersistentZone::Instance().draggables, [](const Item* item) { return dynamic_cast<const Clef*>(item) != nullptr; }));
+  return static_cast<int>(std::ranges::count_if(PersistentZone::Instance().draggables, [](const Item* item) {
+    return dynamic_cast<const Clef*>(item) != nullptr;
+  }));
 }
 
 std::string Piano::Description() const {
-  return fmt::format("Earn X{} mult\nfor every Treble or Bass Clef\nknick-knack\n\nCurrently X{} mult", Shortest(MultPerClef), Shortest(CurrentMultiplier()));
+  return fmt::format("Earn X{} mult\nfor every Treble or Bass Clef\nknick-knack\n\nCurrently X{} mult",
+                     Shortest(MultPerClef), Shortest(CurrentMultiplier()));
 }
 
-void Piano::HandleActivate() { PersistentZone::Instance().TilesChangedEvent.Add(this, &Piano::OnItemZoneChanged); }
+void Piano::HandleActivate() {
+  PersistentZone::Instance().TilesChangedEvent.Add(this, &Piano::OnItemZoneChanged);
+}
 
 void Piano::HandleDeactivate() {
   if (PersistentZone* zone = PersistentZone::TryGetInstance()) zone->TilesChangedEvent.Remove(this);

@@ -10,7 +10,9 @@ class Voucher : public Item {
  public:
   static constexpr int Amount = 5;
 
-  std::string Description() const override { return "If your word is a single letter,\ndestroy it and gain $" + std::to_string(Amount); }
+  std::string Description() const override {
+    return "If your word is a single letter,\ndestroy it and gain $" + std::to_string(Amount);
+  }
   ScoreEffect Apply(const TileGroup& word) override {
     return When(word.WordLength() == 1, EffectOf(ScoreType::ItemSpecificMod_Voucher, -1));
   }

@@ -21,14 +21,18 @@ Clef::Clef(std::string_view notes) : _notes(notes) {
   }
 }
 
-std::string Clef::Description() const { return fmt::format("+{} mult for every {} in a word", kMultPerNote, _notes); }
+std::string Clef::Description() const {
+  return fmt::format("+{} mult for every {} in a word", kMultPerNote, _notes);
+}
 
 ScoreEffect Clef::Estimate(const TileGroup& word) const {
   const auto notes = std::ranges::count_if(word.Word, [this](char letter) { return _noteSet & BitOf(letter); });
   return IfPositive(PlusMult(kMultPerNote * notes));
 }
 
-ScoreEffect Crayon::Estimate(const TileGroup& word) const { return When(word.WordLength() == 4, PlusMult(Mult)); }
+ScoreEffect Crayon::Estimate(const TileGroup& word) const {
+  return When(word.WordLength() == 4, PlusMult(Mult));
+}
 
 ScoreEffect Ravlin::Estimate(const TileGroup& word) const {
   return When(word.WordLength() == TargetWordLength, PlusMult(BonusMultiplier));
@@ -40,18 +44,23 @@ ScoreEffect Lantern::Estimate(const TileGroup& word) const {
   return PlusMult(3 * std::popcount(vowels));
 }
 
-ScoreEffect Radio::Estimate(const TileGroup& word) const { return PlusMult(CountVowels(word.Word) > 1 ? 5 : 0); }
+ScoreEffect Radio::Estimate(const TileGroup& word) const {
+  return PlusMult(CountVowels(word.Word) > 1 ? 5 : 0);
+}
 
 ScoreEffect Palette::Estimate(const TileGroup& word) const {
   return When(word.HasPos(PartOfSpeech::Adjective), PlusMult(Mult));
 }
 
-ScoreEffect Steak::Estimate(const TileGroup& word) const { return When(word.HasPos(PartOfSpeech::Noun), PlusMult(Mult)); }
+ScoreEffect Steak::Estimate(const TileGroup& word) const {
+  return When(word.HasPos(PartOfSpeech::Noun), PlusMult(Mult));
+}
 
 std::string Mask::Description() const { return fmt::format("+{} mult for slang or abbreviations", Mult); }
 
 ScoreEffect Mask::Estimate(const TileGroup& word) const {
-  const bool informal = word.HasTag("Internet") || word.HasTag("slang") || word.HasTag("vulgar") || word.HasTag("abbreviation");
+  const bool informal =
+      word.HasTag("Internet") || word.HasTag("slang") || word.HasTag("vulgar") || word.HasTag("abbreviation");
   return When(informal, PlusMult(Mult));
 }
 
