@@ -15,4 +15,15 @@ foreach(drawing IN LISTS drawings)
   list(APPEND built "${picture}")
 endforeach()
 
+# Fonts are copied from where their packages put them, and their notices with them.
+set(ODDS_FONT_SOURCES /usr/share CACHE PATH "Where fonts-league-spartan and fonts-comic-neue are installed")
+foreach(font league-spartan/LeagueSpartan-Medium league-spartan/LeagueSpartan-Bold
+             comic-neue/ComicNeue-Regular comic-neue/ComicNeue-Bold)
+  cmake_path(GET font PARENT_PATH family)
+  cmake_path(GET font FILENAME face)
+  configure_file(${ODDS_FONT_SOURCES}/fonts/opentype/${font}.otf ${ODDS_ASSET_DIR}/Fonts/${face}.otf COPYONLY)
+  configure_file(${ODDS_FONT_SOURCES}/doc/fonts-${family}/copyright
+                 ${ODDS_ASSET_DIR}/Notices/fonts-${family}.txt COPYONLY)
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${built})

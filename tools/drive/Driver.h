@@ -103,7 +103,10 @@ class Driver {
   void Start();
   void Send(InputEvent event);
   void PlacePointer(Vec2 world);
-  Vec2 DestinationOf(const Target& target, const Object* dragged);
+  Touch FingerEvent(TouchPhase phase) const;
+  Vec2 DrawOutDestination(const Target& target, const Object* dragged);
+  void DropAt(Vec2 world);
+  int FramesIn(float seconds) const;
 
   Options _options;
   Launcher _launcher;

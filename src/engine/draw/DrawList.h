@@ -11,7 +11,7 @@
 namespace odds {
 
 struct SpriteQuad {
-  SpriteRef Sprite = nullptr;
+  SpriteRef Sprite = nullptr;  // null is a plain rectangle
   const odds::Material* Material = nullptr;
   Rect Source{{0, 0}, {1, 1}};  // the piece of the picture, from its bottom left
   Affine Place;                 // carries the unit square to the screen

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/draw/Font.h"
@@ -35,7 +36,11 @@ class Label : public Renderer {
 
  private:
   struct Cache;
+  Cache& FreshCache();
+
   std::unique_ptr<Cache> _cache;
+  std::optional<Affine> _drawnAt;
+  uint64_t _drawnOnFrame = 0;
 };
 
 }  // namespace odds

@@ -30,6 +30,14 @@ enum class Key {
   Digit9,
 };
 
+// A character that has a key of its own is sent as that key, and never as text.
+constexpr std::optional<Key> KeyOfCharacter(char character) {
+  if (character == ' ') return Key::Space;
+  if (character == '`') return Key::BackQuote;
+  if (character < '1' || character > '9') return std::nullopt;
+  return static_cast<Key>(static_cast<int>(Key::Digit1) + character - '1');
+}
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // Positions are screen pixels from the bottom left.

@@ -12,6 +12,11 @@ namespace odds::Log {
 
 enum class Severity { Info, Warning, Error };
 
+// What stands before a line when it is written out.
+constexpr std::string_view PrefixOf(Severity severity) {
+  return severity == Severity::Error ? "Error: " : severity == Severity::Warning ? "Warning: " : "";
+}
+
 // Hears every line from `lowest` up for as long as it lives.
 class Sink {
  public:

@@ -20,6 +20,8 @@ class Preferences {
   void Save();
 
  private:
+  void Set(const std::string& key, double value);
+
   std::filesystem::path _file;
   std::map<std::string, double> _values;
   bool _changed = false;

@@ -11,6 +11,7 @@
 
 namespace odds {
 
+class Bitmap;
 class DrawList;
 
 class HeadlessPlatform final : public Platform, private SoundDevice {
@@ -33,6 +34,7 @@ class HeadlessPlatform final : public Platform, private SoundDevice {
 
   // "Sounds/Cash" counts all of its numbered variants.
   int TimesPlayed(std::string_view clip) const;
+  Bitmap Screenshot(const DrawList& list) const;
   void SaveScreenshot(const DrawList& list, const std::filesystem::path& pngFile) const;
 
   // The assets of the build that this program belongs to.

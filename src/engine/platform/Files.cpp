@@ -1,0 +1,117 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+
+namespace odds::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+ public:
+  OpenFile(fs::path path, int flags)
+      : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
+    if (_descriptor < 0) Fail("open");
+  }
+  ~OpenFile() { close(_descriptor); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::string ReadAll() const {
+    std::string text;
+    char block[1 << 16];
+    while (const ssize_t count = read(_descriptor, block, sizeof block)) {
+      if (count > 0) text.append(block, static_cast<size_t>(count));
+      if (count < 0 && errno != EINTR) Fail("read");
+    }
+    return text;
+  }
+
+  void WriteAll(std::string_view text) const {
+    while (!text.empty()) {
+      const ssize_t count = write(_descriptor, text.data(), text.size());
+      if (count > 0) text.remove_prefix(static_cast<size_t>(count));
+      if (count < 0 && errno != EINTR) Fail("write");
+    }
+  }
+
+  void Sync() const {
+    // Some file systems cannot sync a folder, and say so with EINVAL.
+    if (fsync(_descriptor) != 0 && errno != EINVAL) Fail("sync");
+  }
+
+ private:
+  [[noreturn]] void Fail(std::string_view verb) const {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", verb, _path.string()));
+  }
+
+  fs::path _path;
+  int _descriptor;
+};
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+fs::path FolderOf(const fs::path& path) { return fs::absolute(path).parent_path(); }
+
+void Reached(ReplaceStep step) {
+  if (AfterReplaceStep) AfterReplaceStep(step);
+}
+
+void WriteDraft(const fs::path& draft, std::string_view text) {
+  const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  Reached(ReplaceStep::Opened);
+  file.WriteAll(text);
+  Reached(ReplaceStep::Written);
+  file.Sync();
+  Reached(ReplaceStep::Synced);
+}
+
+}  // namespace
+
+fs::path DataPath(std::string_view name) { return World::Current().Settings().DataFolder / name; }
+
+bool Exists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+std::string Read(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+void Replace(const fs::path& path, std::string_view text) {
+  const fs::path draft = WithSuffix(path, ".tmp");
+  fs::create_directories(FolderOf(path));
+  try {
+    WriteDraft(draft, text);
+    fs::rename(draft, path);
+  } catch (...) {
+    unlink(draft.c_str());
+    throw;
+  }
+  Reached(ReplaceStep::Renamed);
+  OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void Delete(const fs::path& path) {
+  if (fs::remove(path)) OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void SetAside(const fs::path& path) {
+  const fs::path aside = WithSuffix(path, ".damaged");
+  std::error_code error;
+  fs::rename(path, aside, error);
+  if (error) {
+    Log::Warning("{} is unreadable and could not be set aside: {}", path.string(), error.message());
+  } else {
+    Log::Warning("{} is unreadable; it is kept as {}", path.string(), aside.filename().string());
+  }
+}
+
+}  // namespace odds::Files

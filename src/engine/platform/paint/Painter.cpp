@@ -1,0 +1,148 @@
+#include "engine/platform/paint/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/paint/Bake.h"
+#include "engine/platform/sdl/FontFiles.h"
+#include "engine/platform/sdl/Png.h"
+
+namespace odds {
+namespace {
+
+// Each level of detail is half the size of the one before. Level 0 is the file.
+constexpr int kUsualLevel = 1;
+constexpr int kCoarsestLevel = 3;
+constexpr float kTolerableStretch = 1.15f;
+
+constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
+constexpr Rect kReachOfAnyGlyph{{-1, -1}, {2, 2}};
+
+int LevelFor(const SpriteQuad& quad) {
+  const int finest = quad.Material && quad.Material->Blur > 0 ? kUsualLevel : 0;
+  int level = 0;
+  for (float detail = SpriteAsset::kPixelsPerUnit / 2; level < kCoarsestLevel; detail /= 2, ++level) {
+    if (detail * kTolerableStretch < quad.PixelsPerUnit) break;
+  }
+  return std::max(level, finest);
+}
+
+Atlas::Key KeyOf(const SpriteQuad& quad, int level) {
+  return {reinterpret_cast<uintptr_t>(quad.Sprite), reinterpret_cast<uintptr_t>(quad.Material), level};
+}
+
+Atlas::Key KeyOf(const GlyphQuad& quad) {
+  // Small numbers, which no sprite's address can be.
+  return {1 + FontFiles::IndexOf(quad.Face), quad.Character, quad.PixelSize};
+}
+
+// A frame's y points up, as the game's does, and a texture's down.
+Affine FrameToTexture(const Rect& frame) {
+  return {{frame.Size().x, 0}, {0, -frame.Size().y}, {frame.Min.x, frame.Max.y}};
+}
+
+// All of the entry's pixels, measured in its frame.
+Rect WholeOf(const Atlas::Entry& entry) { return FrameToTexture(entry.Frame).Inverse() * entry.Place; }
+
+// Pieces that meet must agree exactly on where, or a seam shows between them.
+Vec2 OnFineGrid(Vec2 point) { return glm::round(point * 16.f) / 16.f; }
+
+}  // namespace
+
+void Painter::Paint(const DrawList& list) {
+  _view = {{0, 0}, _surface.Size()};
+  _stage = {glm::clamp(glm::round(list.Stage.Min), _view.Min, _view.Max),
+            glm::clamp(glm::round(list.Stage.Max), _view.Min, _view.Max)};
+  _surface.Clear();
+  for (const auto& quad : list.Quads) std::visit([this](const auto& q) { Add(q); }, quad);
+  Flush();
+  _atlas.EndFrame();
+}
+
+void Painter::Add(const SpriteQuad& quad) {
+  const Rect& clip = quad.FillsView ? _view : _stage;
+  const Vec2 share = quad.Source.Size();
+  if (quad.Tint.A <= 0 || share.x <= 0 || share.y <= 0 || quad.Place.Determinant() == 0) return;
+  const float spill = quad.Material ? (quad.Material->Blur + quad.Material->HaloWidth) * quad.PixelsPerUnit : 0;
+  if (!(quad.Place * kUnitSquare).Overlaps({clip.Min - spill, clip.Max + spill})) return;
+  const Atlas::Entry& entry = PictureFor(quad);
+  if (!entry.Home) return;
+
+  // A piece at the picture's edge brings along what spills over that edge.
+  constexpr float kAtEdge = 1e-4f;
+  const Rect whole = WholeOf(entry);
+  Rect piece = quad.Source;
+  for (int axis = 0; axis < 2 && spill > 0; ++axis) {
+    if (piece.Min[axis] < kAtEdge) piece.Min[axis] = whole.Min[axis];
+    if (piece.Max[axis] > 1 - kAtEdge) piece.Max[axis] = whole.Max[axis];
+  }
+  const Affine frameToPiece{{1 / share.x, 0}, {0, 1 / share.y}, -quad.Source.Min / share};
+  Batch(entry, piece, quad.Place * frameToPiece, quad.Tint, clip);
+}
+
+void Painter::Add(const GlyphQuad& quad) {
+  if (quad.Tint.A <= 0 || !(quad.Place * kReachOfAnyGlyph).Overlaps(_stage)) return;
+  const Atlas::Entry& entry = PictureFor(quad);
+  if (entry.Home) Batch(entry, WholeOf(entry), quad.Place, quad.Tint, _stage);
+}
+
+const Atlas::Entry& Painter::PictureFor(const SpriteQuad& quad) {
+  if (!quad.Sprite) {
+    const Atlas::Entry* plain = _atlas.Find({});
+    return plain ? *plain : _atlas.Add({}, Bitmap({1, 1}, Pixel::From(kWhite)), kUnitSquare);
+  }
+  const int level = LevelFor(quad);
+  if (const Atlas::Entry* entry = _atlas.Find(KeyOf(quad, level))) return *entry;
+  Load(quad, level);
+  return *_atlas.Find(KeyOf(quad, level));
+}
+
+// The coarser levels are made at the same time: something that pops in passes through them all.
+void Painter::Load(const SpriteQuad& quad, int wantedLevel) {
+  const int firstLevel = std::min(wantedLevel, kUsualLevel);
+  Bitmap picture = Png::Load(quad.Sprite->File);
+  Rect frame{{0, 0}, picture.Size()};
+  for (int level = 0; level <= kCoarsestLevel; ++level) {
+    if (level == firstLevel && quad.Material && !picture.IsEmpty()) {
+      const Vec2Int plainSize = picture.Size();
+      picture = Bake(std::move(picture), *quad.Material, std::ldexp(SpriteAsset::kPixelsPerUnit, -level));
+      const Vec2 margin = (picture.Size() - plainSize) / 2;
+      frame = {frame.Min + margin, frame.Max + margin};
+    }
+    if (level >= firstLevel && !_atlas.Find(KeyOf(quad, level))) _atlas.Add(KeyOf(quad, level), picture, frame);
+    picture = picture.Halved();
+    frame = {frame.Min / 2.f, frame.Max / 2.f};
+  }
+}
+
+const Atlas::Entry& Painter::PictureFor(const GlyphQuad& quad) {
+  if (const Atlas::Entry* entry = _atlas.Find(KeyOf(quad))) return *entry;
+  const FontFiles::Glyph glyph = _fonts.Rasterise(quad.Face, quad.Character, quad.PixelSize);
+  const Rect em{glyph.Origin - Vec2Int(0, quad.PixelSize), glyph.Origin + Vec2Int(quad.PixelSize, 0)};
+  return _atlas.Add(KeyOf(quad), glyph.Picture, em);
+}
+
+void Painter::Batch(const Atlas::Entry& entry, const Rect& piece, const Affine& place, Color tint,
+                    const Rect& clip) {
+  if (&entry.Pixels() != _batchTexture || &clip != _batchClip) Flush();
+  _batchTexture = &entry.Pixels();
+  _batchClip = &clip;
+  const auto corner = [&](float x, float y) {
+    const Vec2 screen = OnFineGrid(place * Vec2(x, y));
+    return Vec2(screen.x, _view.Max.y - screen.y);
+  };
+  _batch.push_back({{corner(piece.Min.x, piece.Max.y), corner(piece.Max.x, piece.Max.y),
+                     corner(piece.Max.x, piece.Min.y), corner(piece.Min.x, piece.Min.y)},
+                    FrameToTexture(entry.Frame) * piece,
+                    tint});
+}
+
+void Painter::Flush() {
+  if (_batch.empty()) return;
+  const Rect& clip = *_batchClip;
+  _surface.Draw(*_batchTexture, _batch,
+                {{clip.Min.x, _view.Max.y - clip.Max.y}, {clip.Max.x, _view.Max.y - clip.Min.y}});
+  _batch.clear();
+}
+
+}  // namespace odds

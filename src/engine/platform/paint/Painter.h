@@ -1,0 +1,43 @@
+// Paints a draw list on a surface, in batches. The window and screenshots both go through it.
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/DrawList.h"
+#include "engine/platform/paint/Atlas.h"
+
+namespace odds {
+
+class FontFiles;
+
+class Painter {
+ public:
+  Painter(Surface& surface, FontFiles& fonts) : _surface(surface), _fonts(fonts), _atlas(surface) {}
+
+  void Paint(const DrawList& list);
+  // For when the surface has lost its textures.
+  void ForgetTextures() { _atlas.Clear(); }
+  size_t TextureBytes() const { return _atlas.Bytes(); }
+
+ private:
+  void Add(const SpriteQuad& quad);
+  void Add(const GlyphQuad& quad);
+  const Atlas::Entry& PictureFor(const SpriteQuad& quad);
+  const Atlas::Entry& PictureFor(const GlyphQuad& quad);
+  void Load(const SpriteQuad& quad, int wantedLevel);
+  // `piece` is measured in the entry's frame, which `place` carries to the screen as the unit square.
+  void Batch(const Atlas::Entry& entry, const Rect& piece, const Affine& place, Color tint, const Rect& clip);
+  void Flush();
+
+  Surface& _surface;
+  FontFiles& _fonts;
+  Atlas _atlas;
+  Rect _view;
+  Rect _stage;
+
+  std::vector<TexturedQuad> _batch;
+  const Texture* _batchTexture = nullptr;
+  const Rect* _batchClip = nullptr;
+};
+
+}  // namespace odds
