@@ -258,10 +258,6 @@ void Item::OnSelect() {
 }
 
 // The click stands in for the drag of a phone, so whatever forbids dragging forbids it too.
-void Item::ClaimByClick() {
-  if (IsOffer() && (!GlobalDragDisable || OverrideGlobalDisable)) Buy(CanBeBought);
-}
-
 void Item::OnDraggedMeaningfully() {
   ClosePanel();
   HideMyTooltip();

@@ -115,7 +115,6 @@ class Item : public Draggable, public IScoreModifier {
   bool AcceptPurchase(bool charge);
   void UseOffer();
   void ShelveOffer();
-  void ClaimByClick();
   void LeaveZone();
 
   void OnSelect();

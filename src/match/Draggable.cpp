@@ -74,6 +74,10 @@ void Draggable::MarkTakable() {
   CanBeBought = CanBeSold = false;
 }
 
+void Draggable::ClaimByClick() {
+  if (IsOffer() && !IsHeldBack()) Buy(/*charge=*/CanBeBought);
+}
+
 Tween Draggable::Buy(bool) { return NoopTween(); }
 Tween Draggable::Sell() { return NoopTween(); }
 Tween Draggable::Use() { return NoopTween(); }
@@ -119,8 +123,6 @@ void Draggable::OnPointerDown() {
   _pressPoint = Input::PointerInWorld();
   MouseDownEvent.Raise(*this);
 }
-
-bool Draggable::CanDrag() const { return Enabled && (!GlobalDragDisable || OverrideGlobalDisable); }
 
 void Draggable::OnPointerDrag() {
   if (_pressed && !IsDragging && !ScreenOverlay::AnyOpen() && CanDrag()) BeginDrag();

@@ -88,7 +88,9 @@ class Draggable : public Component, public PointerHandler {
   virtual void HandleMouseEnter() {}
   virtual void HandleMouseExit() {}
   // A drag under way is cancelled when this turns false.
-  virtual bool CanDrag() const;
+  virtual bool CanDrag() const { return Enabled && !IsHeldBack(); }
+  // On a desktop a click buys a shop's offer or takes a free one, unless the tutorial holds it back.
+  void ClaimByClick();
 
   void Awake() override;
   void Update() override;
@@ -105,6 +107,7 @@ class Draggable : public Component, public PointerHandler {
   void OnPointerUp() override;
   void OnPointerCancel() override { CancelDrag(); }
 
+  bool IsHeldBack() const { return GlobalDragDisable && !OverrideGlobalDisable; }
   Object* HoldingSlot() const;
   void BeginDrag();
   void FollowPointer();

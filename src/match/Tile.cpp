@@ -185,7 +185,7 @@ void Tile::HandleMouseExit() {
 
 // On a phone a tap only asks about an offer, which is bought by dragging it.
 void Tile::HandleClick() {
-  if (IsOffer() && !GameManager::Instance().IsMobile) Buy(/*charge=*/CanBeBought);
+  if (!GameManager::Instance().IsMobile) ClaimByClick();
 }
 
 void Tile::HandleTap() {
