@@ -2,6 +2,7 @@
 // statistics. There is one for each word.
 #pragma once
 
+#include "engine/Math.h"
 #include "engine/time/Routine.h"
 #include "match/Tally.h"
 #include "match/TileGroup.h"
