@@ -25,9 +25,7 @@ class PoolBallUpgradeModal : public Singleton<PoolBallUpgradeModal> {
   Tween Show(int nLetterWords, int oldLevel, int newLevel, int oldBase, int oldMult, int newBase, int newMult);
 
  private:
-  Tween _countUp;
-  Tween _departure;
-  Tween _slideOut;
+  Tween _showing;
 };
 
 }  // namespace odds

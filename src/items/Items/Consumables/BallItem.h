@@ -1,0 +1,19 @@
+// A pool ball: raises the level of one word length, at any time.
+#pragma once
+
+#include "items/Item.h"
+
+namespace odds {
+
+class BallItem : public Item {
+ public:
+  explicit BallItem(int ballNumber) : BallNumber(ballNumber) {}
+
+  int BallNumber;  // the word length
+
+  std::string Description() const override;
+  bool IsUsable() const override { return CanBeSold && Item::IsUsable(); }
+  Tween ApplyEffect(MatchManager& match) override;
+};
+
+}  // namespace odds

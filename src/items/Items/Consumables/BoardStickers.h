@@ -1,0 +1,40 @@
+// The stickers that are used on the board, while it waits for the player's move.
+#pragma once
+
+#include <vector>
+
+#include "items/Items/Consumables/Sticker.h"
+
+namespace odds {
+
+class Slot;
+
+class Compass : public Sticker {
+ public:
+  std::string Description() const override { return "Replay the last level if possible"; }
+  std::string NotUsableReason() const override;
+
+ private:
+  void TakeEffect(MatchManager&) override;
+
+  mutable Ref<Slot> _refusedContract;  // an open panel asks on every frame, but the log hears of it once
+};
+
+class Stamp : public Sticker {
+ public:
+  std::string Description() const override { return "Change next two regular spaces\non the board to events"; }
+  std::string NotUsableReason() const override;
+
+ protected:
+  void Start() override;
+
+ private:
+  // Null beyond the board's edge.
+  static Slot* GetSlot(int row, int column);
+  // The matches to the right of the player and above.
+  static std::vector<Slot*> FindTargets();
+  static void LogUsability();
+  void TakeEffect(MatchManager&) override;
+};
+
+}  // namespace odds

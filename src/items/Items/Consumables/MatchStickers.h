@@ -1,0 +1,45 @@
+// The stickers that change the match in progress or the player's money.
+#pragma once
+
+#include "items/Items/Consumables/Sticker.h"
+
+namespace odds {
+
+class Chili : public Sticker {
+ public:
+  int Mult = 50;
+
+  std::string Description() const override;
+  std::string NotUsableReason() const override;
+
+ private:
+  void TakeEffect(MatchManager& match) override;
+};
+
+class Eraser : public Sticker {
+ public:
+  std::string Description() const override { return "Increase blank count by 1 this round"; }
+  std::string NotUsableReason() const override { return IsMatchRunning() ? "" : kOnlyInMatches; }
+
+ private:
+  void TakeEffect(MatchManager& match) override;
+};
+
+class Coin : public Sticker {
+ public:
+  std::string Description() const override { return "50% chance to double your money"; }
+
+ private:
+  void TakeEffect(MatchManager&) override;
+};
+
+class Sword : public Sticker {
+ public:
+  std::string Description() const override { return "Disables the current boss ability"; }
+  bool IsUsable() const override;
+
+ private:
+  void TakeEffect(MatchManager& match) override;
+};
+
+}  // namespace odds

@@ -1,0 +1,20 @@
+#include "items/Items/Consumables/Sticker.h"
+
+#include "match/GameManager.h"
+#include "match/MatchManager.h"
+
+namespace odds {
+
+Tween Sticker::ApplyEffect(MatchManager& match) {
+  TakeEffect(match);
+  return Wait(0.1f);
+}
+
+bool Sticker::IsMatchRunning() {
+  const MatchManager* match = MatchManager::TryGetInstance();
+  return match && match->InMatch && !GameManager::Instance().HasRunEnded();
+}
+
+bool Sticker::AreTilesBusy() { return IsMatchRunning() && MatchManager::Instance().DoingTileOperations; }
+
+}  // namespace odds

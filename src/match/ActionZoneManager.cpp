@@ -1,0 +1,106 @@
+#include "match/ActionZoneManager.h"
+
+#include "engine/platform/Log.h"
+#include "items/Item.h"
+#include "match/GameManager.h"
+#include "match/MobileActionZone.h"
+#include "run/shop/OfferSlot.h"
+#include "run/shop/ShopManager.h"
+
+namespace odds {
+namespace {
+
+constexpr int kNoCost = MobileActionZone::kNoCost;
+
+void Open(MobileActionZone& zone, int cost, const std::string& action, const std::string& reason = "") {
+  zone.SetAction(action);
+  zone.SetReason(reason);
+  zone.Activate(cost, action);
+}
+
+bool CanBeHad(const Draggable& offer) {
+  if (const OfferSlot* slot = OfferSlot::Holding(offer)) return slot->CanBeClaimed();
+  return offer.CanBeTaken || (offer.CanBeBought && ShopManager::Instance().IsShopRound());
+}
+
+}  // namespace
+
+// What was being dragged may have been destroyed, and will then never be let go.
+void ActionZoneManager::Update() {
+  if (_isDragging && !activeDraggable) CloseZones();
+}
+
+void ActionZoneManager::DraggableDragStart(Draggable& draggable) {
+  activeDraggable = draggable;
+  _isDragging = true;
+  if (CanBeHad(draggable)) OpenBuyZone(draggable);
+  if (draggable.CanBeSold) SellZone->Activate(draggable.GetSellPrice(), "");
+  if (!draggable.IsOffer()) OpenUseZone(draggable);
+}
+
+void ActionZoneManager::OpenBuyZone(Draggable& offer) {
+  const auto* item = dynamic_cast<Item*>(&offer);
+  const int price = offer.GetBuyPrice();
+  if (item && item->NotEnoughSpace()) {
+    Open(*BuyZone, kNoCost, "Not enough room!", "Sell something to free up space");
+  } else if (!offer.CanBeBought) {
+    Open(*BuyZone, kNoCost, "Take");
+  } else if (!GameManager::Instance().CanAfford(price)) {
+    Open(*BuyZone, kNoCost, "Not enough money", fmt::format("${}", price));
+  } else {
+    Open(*BuyZone, price, "Buy");
+  }
+}
+
+void ActionZoneManager::OpenUseZone(Draggable& item) {
+  if (item.IsUsable()) {
+    Open(*UseZone, kNoCost, "Use");
+  } else if (const std::string reason = item.NotUsableReason(); !reason.empty()) {
+    Open(*UseZone, kNoCost, "", reason);
+  }
+}
+
+void ActionZoneManager::DraggableEnteredZone(MobileActionZone& zone, Draggable&) {
+  if (activeZone) activeZone->HandleExit();
+  activeZone = zone;
+}
+
+void ActionZoneManager::DraggableExitedZone(MobileActionZone& zone) {
+  if (activeZone == &zone) activeZone = nullptr;
+}
+
+void ActionZoneManager::DraggableDragEnd(Draggable& draggable) {
+  if (!Perform(draggable)) draggable.SetLocalPosition({});
+  CloseZones();
+}
+
+void ActionZoneManager::DraggableDragCancel(Draggable& draggable) {
+  if (activeDraggable == &draggable) CloseZones();
+}
+
+// Things may have changed since the target opened, so each action asks again.
+bool ActionZoneManager::Perform(Draggable& draggable) {
+  if (!activeZone) return false;
+  Log::Info("Invoking action for {} for {}", activeZone->Owner().Name, draggable.Owner().Name);
+  if (activeZone == UseZone && draggable.IsUsable()) {
+    draggable.Use();
+  } else if (activeZone == BuyZone && CanBeHad(draggable)) {
+    draggable.Buy(/*charge=*/draggable.CanBeBought);
+  } else if (activeZone == SellZone && draggable.CanBeSold) {
+    draggable.Sell();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ActionZoneManager::CloseZones() {
+  for (const Ref<MobileActionZone>& zone : {UseZone, BuyZone, SellZone}) {
+    if (zone) zone->Deactivate();
+  }
+  activeDraggable = nullptr;
+  activeZone = nullptr;
+  _isDragging = false;
+}
+
+}  // namespace odds

@@ -1,0 +1,95 @@
+#include "match/MobileActionZone.h"
+
+#include "engine/draw/Label.h"
+#include "engine/time/Animate.h"
+#include "engine/ui/Canvas.h"
+#include "match/ActionZoneManager.h"
+#include "match/Draggable.h"
+
+namespace odds {
+namespace {
+
+constexpr Color kRefusingColor = Color::Bytes(7, 75, 111);
+
+Draggable* DraggedBy(const BoxCollider& collider) {
+  Draggable* draggable = collider.Owner().Get<Draggable>();
+  return draggable && draggable->IsDragging ? draggable : nullptr;
+}
+
+void ShowUnlessEmpty(Label& label, const std::string& text) {
+  label.SetActive(!text.empty());
+  label.Text = text;
+}
+
+}  // namespace
+
+void MobileActionZone::Awake() {
+  _spriteRenderer = Owner().Get<SpriteRenderer>();
+  _boxCollider2D = Owner().Get<BoxCollider>();
+  _boxCollider2D->Entered.Add(this, &MobileActionZone::OnTriggerEnter);
+  _boxCollider2D->Exited.Add(this, &MobileActionZone::OnTriggerExit);
+  StartColor = _spriteRenderer->Tint;
+  StartPulse();
+}
+
+void MobileActionZone::Activate(int cost, const std::string& action) {
+  SetOpen(true);
+  CostObject->SetActive(cost != kNoCost);
+  if (cost != kNoCost) SetCost(cost);
+  if (!action.empty()) SetAction(action);
+  StartPulse();
+}
+
+void MobileActionZone::Deactivate() {
+  StopPulse();
+  SetOpen(false);
+}
+
+bool MobileActionZone::IsOpen() const { return _boxCollider2D->IsSwitchedOn(); }
+
+void MobileActionZone::SetOpen(bool isOpen) {
+  canvas->SetActive(isOpen);
+  _spriteRenderer->SetEnabled(isOpen);
+  _boxCollider2D->SetEnabled(isOpen);
+}
+
+void MobileActionZone::SetCost(int cost) { CostText->Text = std::to_string(cost); }
+
+void MobileActionZone::SetAction(const std::string& action) { ShowUnlessEmpty(*ActionText, action); }
+
+void MobileActionZone::SetReason(const std::string& reason) {
+  ShowUnlessEmpty(*ReasonText, reason);
+  _spriteRenderer->Tint = reason.empty() ? StartColor : kRefusingColor;
+}
+
+void MobileActionZone::StartPulse() {
+  StopPulse();
+  _pulseSequence = Sequence()
+                       .Append(Fade(_spriteRenderer, MaxAlpha, Duration))
+                       .Append(Fade(_spriteRenderer, MinAlpha, Duration))
+                       .Loops(Tween::kForever, Loop::Yoyo);
+}
+
+void MobileActionZone::StopPulse() {
+  _pulseSequence.Kill();
+  _activeTween.Kill();
+}
+
+void MobileActionZone::OnTriggerEnter(BoxCollider& other) {
+  Draggable* dragged = DraggedBy(other);
+  if (!dragged) return;
+  ActionZoneManager::Instance().DraggableEnteredZone(*this, *dragged);
+  StopPulse();
+  _activeTween = Fade(_spriteRenderer, ActiveAlpha, Duration);
+}
+
+void MobileActionZone::OnTriggerExit(BoxCollider& other) {
+  if (DraggedBy(other)) HandleExit();
+}
+
+void MobileActionZone::HandleExit() {
+  ActionZoneManager::Instance().DraggableExitedZone(*this);
+  if (IsOpen()) StartPulse();
+}
+
+}  // namespace odds

@@ -1,0 +1,52 @@
+// The screen that a pack of knick-knacks, letters or pool balls opens: a row of free offers, and a skip
+// button that pays instead.
+#pragma once
+
+#include "items/ItemTemplate.h"
+#include "run/shop/RewardSlot.h"
+#include "run/shop/RewardStage.h"
+
+namespace odds {
+
+class RewardManager : public RewardStage {
+ public:
+  static constexpr int kEverySlot = -1;
+
+  int SlotsToFill = kEverySlot;
+  RewardSlot::SlotType RewardType = RewardSlot::SlotType::Persistent;
+  int SkipRewardAmount = 2;
+  Ref<Object> Container;
+  float RowGap = 0;
+  float ColumnGap = 0;
+  int Columns = 3;
+  int Rows = 1;
+  float CellWidth = 1;
+  float CellHeight = 1;
+  Vec2 Padding{};
+  Vec2 Offset{};
+  Prefab<RewardSlot> SlotPrefab;
+  bool DebugLayout = false;
+  bool DebugRoll = false;
+
+  void Setup() override;
+  Tween Teardown() override;
+
+  int SlotCount() const { return Columns * Rows; }
+  int RollCount() const { return SlotsToFill == kEverySlot ? SlotCount() : SlotsToFill; }
+  void Layout();
+  void Roll();
+  // Empty for letters, which are made on the spot.
+  ItemTemplates GetRewardPrefabs() const;
+
+ protected:
+  void Update() override;
+  void PayForSkip() override;
+
+ private:
+  std::vector<RewardSlot*> ChooseSlotsToFill() const;
+  void Fill(RewardSlot& slot, Object& offer);
+  void HandleTaken(RewardSlot& taken);
+  void DestroySlots();
+};
+
+}  // namespace odds
