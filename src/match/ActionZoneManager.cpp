@@ -4,8 +4,6 @@
 #include "items/Item.h"
 #include "match/GameManager.h"
 #include "match/MobileActionZone.h"
-#include "run/shop/OfferSlot.h"
-#include "run/shop/ShopManager.h"
 
 namespace odds {
 namespace {
@@ -18,11 +16,6 @@ void Open(MobileActionZone& zone, int cost, const std::string& action, const std
   zone.Activate(cost, action);
 }
 
-bool CanBeHad(const Draggable& offer) {
-  if (const OfferSlot* slot = OfferSlot::Holding(offer)) return slot->CanBeClaimed();
-  return offer.CanBeTaken || (offer.CanBeBought && ShopManager::Instance().IsShopRound());
-}
-
 }  // namespace
 
 // What was being dragged may have been destroyed, and will then never be let go.
@@ -33,7 +26,7 @@ void ActionZoneManager::Update() {
 void ActionZoneManager::DraggableDragStart(Draggable& draggable) {
   activeDraggable = draggable;
   _isDragging = true;
-  if (CanBeHad(draggable)) OpenBuyZone(draggable);
+  if (draggable.CanBeClaimed()) OpenBuyZone(draggable);
   if (draggable.CanBeSold) SellZone->Activate(draggable.GetSellPrice(), "");
   if (!draggable.IsOffer()) OpenUseZone(draggable);
 }
@@ -84,8 +77,8 @@ bool ActionZoneManager::Perform(Draggable& draggable) {
   Log::Info("Invoking action for {} for {}", activeZone->Owner().Name, draggable.Owner().Name);
   if (activeZone == UseZone && draggable.IsUsable()) {
     draggable.Use();
-  } else if (activeZone == BuyZone && CanBeHad(draggable)) {
-    draggable.Buy(/*charge=*/draggable.CanBeBought);
+  } else if (activeZone == BuyZone && draggable.CanBeClaimed()) {
+    draggable.Claim();
   } else if (activeZone == SellZone && draggable.CanBeSold) {
     draggable.Sell();
   } else {

@@ -74,8 +74,13 @@ void Draggable::MarkTakable() {
   CanBeBought = CanBeSold = false;
 }
 
-void Draggable::ClaimByClick() {
-  if (IsOffer() && !IsHeldBack()) Buy(/*charge=*/CanBeBought);
+// A click stands in for the drag of a phone, so whatever forbids dragging forbids it too.
+bool Draggable::CanBeClaimed() const {
+  return IsOffer() && !IsWithheld && IsRunning() && !IsHeldBack();
+}
+
+void Draggable::Claim() {
+  if (CanBeClaimed()) Buy(/*charge=*/CanBeBought);
 }
 
 Tween Draggable::Buy(bool) { return NoopTween(); }

@@ -48,6 +48,7 @@ class Draggable : public Component, public PointerHandler {
   bool CanBeBought = false;
   bool CanBeTaken = false;
   bool CanBeSold = false;
+  bool IsWithheld = false;  // an offer that can be looked at but not had just now
   Event<> OnBuyEvent;
   Event<> OnTakeEvent;
   Event<> OnSellEvent;
@@ -62,6 +63,9 @@ class Draggable : public Component, public PointerHandler {
   void MarkBuyable();
   void MarkTakable();
   bool IsOffer() const { return CanBeBought || CanBeTaken; }
+  bool CanBeClaimed() const;
+  // Buys a paid offer or takes a free one, as a click, a digit key or a drop on the buy target does.
+  void Claim();
 
   // Its slot's place in the zone. All three are 0 outside a slot.
   int ParentIndex() const;

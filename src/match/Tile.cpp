@@ -185,7 +185,7 @@ void Tile::HandleMouseExit() {
 
 // On a phone a tap only asks about an offer, which is bought by dragging it.
 void Tile::HandleClick() {
-  if (!GameManager::Instance().IsMobile) ClaimByClick();
+  if (!GameManager::Instance().IsMobile) Claim();
 }
 
 void Tile::HandleTap() {

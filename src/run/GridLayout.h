@@ -2,7 +2,7 @@
 // the rows, from the bottom left.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/scene/Object.h"
 
 namespace odds {
 
@@ -13,6 +13,16 @@ struct GridLayout {
   Vec2 Gap{};  // between columns, between rows
   Vec2 Padding{};
   Vec2 Offset{};
+
+  // The grid that a board or a reward screen describes in its own fields.
+  template <class Grid>
+  static GridLayout Of(const Grid& grid) {
+    return {grid.Rows, grid.Columns, {grid.CellWidth, grid.CellHeight}, {grid.ColumnGap, grid.RowGap}, grid.Padding, grid.Offset};
+  }
+
+  void Arrange(const Object& container) const {
+    for (int i = 0; i < container.ChildCount(); ++i) container.Child(i).SetLocalPosition(CellPosition(i));
+  }
 
   Vec2 Size() const { return 2.f * Padding + CellSize + (CellSize + Gap) * LastCell(); }
   Vec2 CellPosition(int row, int column) const {

@@ -1,6 +1,5 @@
 #include "run/shop/OfferSlot.h"
 
-#include "items/Item.h"
 #include "match/Draggable.h"
 #include "match/GameManager.h"
 #include "presentation/DraggableVisual.h"
@@ -10,25 +9,17 @@ namespace {
 
 void Enlarge(Draggable& offer, float factor) {
   offer.BoxCollider->Size *= factor;
-  if (!offer.visual) return;
   offer.visual->defaultScale *= factor;
   offer.visual->scaleOnSelect *= factor;
-  offer.visual->Settle();
 }
 
 }  // namespace
 
-OfferSlot* OfferSlot::Holding(const Draggable& draggable) { return draggable.Owner().GetAbove<OfferSlot>(); }
-
 Draggable* OfferSlot::Offer() const { return Item ? Item->Get<Draggable>() : nullptr; }
 
-bool OfferSlot::CanBeClaimed() const {
-  const Draggable* offer = Offer();
-  return offer && offer->IsOffer() && !IsLocked && Item->IsActiveInScene();
-}
-
-void OfferSlot::Claim() {
-  if (CanBeClaimed()) Offer()->Buy(/*charge=*/Offer()->CanBeBought);
+void OfferSlot::SetLocked(bool isLocked) {
+  _isLocked = isLocked;
+  if (Draggable* offer = Offer()) offer->IsWithheld = isLocked;
 }
 
 void OfferSlot::Place(Draggable& offer) {
@@ -37,17 +28,18 @@ void OfferSlot::Place(Draggable& offer) {
   Item = offer.Owner();
   Item->SetParent(ItemParent, Keep::Local);
   Item->SetLocalPosition({});
-  offer.Enabled = GameManager::Instance().IsMobile();
-  if (!offer.Enabled) offer.SelectEvent.Add(this, &OfferSlot::Claim);
+  offer.Enabled = GameManager::Instance().IsMobile;
+  offer.IsWithheld = _isLocked;
   Enlarge(offer, OfferScale);
-  offer.visual->Owner().SetLocalScale(offer.visual->defaultScale);
   offer.visual->Snap();
+  offer.visual->Owner().SetLocalScale(0.5f);
+  offer.visual->Settle();
 }
 
 void OfferSlot::Release() {
-  if (Draggable* offer = Offer()) {
-    offer->SelectEvent.Remove(this);
-    if (!offer->IsOffer()) Enlarge(*offer, 1 / OfferScale);
+  if (Item && !Item->IsWithin(Owner())) {
+    Enlarge(*Offer(), 1 / OfferScale);
+    Offer()->visual->Settle();
   }
   Item = nullptr;
 }

@@ -1,5 +1,4 @@
-// A cell that holds one offer, paid or free. It is the one door through which the player gets that offer, be
-// it by a click on desktop, a digit key or a drop on the buy target.
+// A cell that holds one offer, paid or free, until it is the player's or makes way for another.
 #pragma once
 
 #include "engine/scene/Object.h"
@@ -11,17 +10,12 @@ class Draggable;
 class OfferSlot : public Component {
  public:
   Ref<Object> ItemParent;
-  Ref<Object> Item;       // the offer, until it is the player's
-  float OfferScale = 1;   // how much larger than on the player's shelf it is shown
-  bool IsLocked = false;  // the offer can be looked at but not had
-
-  // The cell that this lies in, if any.
-  static OfferSlot* Holding(const Draggable& draggable);
+  Ref<Object> Item;
+  float OfferScale = 1;  // how much larger than its usual size the offer is shown
 
   Draggable* Offer() const;
-  bool CanBeClaimed() const;
-  // Buys a paid offer or takes a free one. The offer itself refuses when money or room is lacking.
-  void Claim();
+  // The offer of a locked cell can be looked at but not had.
+  void SetLocked(bool isLocked);
 
  protected:
   // Destroys the offer that was here. Offers are dragged on phones and clicked on desktop.
@@ -29,6 +23,9 @@ class OfferSlot : public Component {
   // Lets go of the offer, which stays where it is.
   void Release();
   void DestroyOffer();
+
+ private:
+  bool _isLocked = false;
 };
 
 }  // namespace odds

@@ -12,7 +12,7 @@ void RewardSlot::SetItem(SlotType type, Object& item, std::function<void()> hand
   HandleSelect = std::move(handleSelect);
   offer.MarkTakable();
   offer.OnTakeEvent.Add(this, &RewardSlot::CompleteReward);
-  offer.Placement = GameManager::Instance().IsMobile() ? Tooltip::Placement::Bottom : Tooltip::Placement::Right;
+  offer.Placement = GameManager::Instance().IsMobile ? Tooltip::Placement::Bottom : Tooltip::Placement::Right;
   if (type == SlotType::PoolBall) item.Get<odds::Item>()->UseImmediately = true;
 }
 

@@ -31,7 +31,7 @@ void RewardStage::Setup() {
 
 void RewardStage::SetChoosing(bool isChoosing) {
   _isChoosing = isChoosing;
-  for (const Ref<RewardSlot>& slot : Slots) slot->IsLocked = !isChoosing;
+  for (const Ref<RewardSlot>& slot : Slots) slot->SetLocked(!isChoosing);
   if (SkipButton) SkipButton->Interactable = isChoosing;
 }
 
@@ -42,7 +42,9 @@ void RewardStage::PlayShowSound() const {
 }
 
 void RewardStage::AddSelect(RewardSlot& slot) {
-  SlotSelects.emplace_back([cell = Ref(slot)] { cell->Claim(); });
+  SlotSelects.emplace_back([cell = Ref(slot)] {
+    if (Draggable* offer = cell->Offer()) offer->Claim();
+  });
 }
 
 void RewardStage::Complete() {

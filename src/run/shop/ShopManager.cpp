@@ -107,7 +107,7 @@ void ShopManager::SetButtonInteractivity(bool enabled) {
 }
 
 void ShopManager::RefreshLocks() {
-  for (ShopSlot* slot : AllSlots()) slot->IsLocked = !IsOpenForBusiness();
+  for (ShopSlot* slot : AllSlots()) slot->SetLocked(!IsOpenForBusiness());
   NextRoundButton->Interactable = _buttonsAllowed && IsOpenForBusiness();
   UpdateRerollButtonInteractability();
 }

@@ -15,7 +15,7 @@ void ShopSlot::RegisterItem(SlotType type, Object& item, int price) {
   PriceObject->SetActive(true);
   AmountText->Text = std::to_string(price);
   offer.MarkBuyable();
-  offer.Placement = GameManager::Instance().IsMobile() ? Tooltip::Placement::Top : Tooltip::Placement::Right;
+  offer.Placement = GameManager::Instance().IsMobile ? Tooltip::Placement::Top : Tooltip::Placement::Right;
   offer.OnBuyEvent.Add(this, &ShopSlot::MarkSold);
 }
 

@@ -25,7 +25,7 @@ void StickerCell::ShowSticker() const {
   const Draggable* sticker = Slot->Offer();
   if (!sticker) return;
   Slot->SetActive(true);
-  sticker->visual->SetPosition(Picture->Position());
+  sticker->visual->Snap();
   Picture->SetActive(false);
 }
 

@@ -1,8 +1,6 @@
 // The stickers that are used on the board, while it waits for the player's move.
 #pragma once
 
-#include <vector>
-
 #include "items/Items/Consumables/Sticker.h"
 
 namespace odds {
@@ -29,10 +27,6 @@ class Stamp : public Sticker {
   void Start() override;
 
  private:
-  // Null beyond the board's edge.
-  static Slot* GetSlot(int row, int column);
-  // The matches to the right of the player and above.
-  static std::vector<Slot*> FindTargets();
   static void LogUsability();
   void TakeEffect(MatchManager&) override;
 };

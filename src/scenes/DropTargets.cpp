@@ -1,0 +1,80 @@
+// Offers are dragged up to the player's shelves, and the player's own things down from them, so no target lies
+// where a drag starts or where a shelf is reordered.
+#include "match/ActionZoneManager.h"
+#include "match/MobileActionZone.h"
+#include "scenes/GameScene.h"
+#include "scenes/Kit.h"
+
+namespace odds {
+namespace {
+
+using ActionType = MobileActionZone::ActionType;
+
+struct TargetLook {
+  const char* Name;
+  ActionType Action;
+  const char* Caption;
+  const char* CostSign;
+  Vec2 Centre;
+  Vec2 Size;
+  Color Tint;
+};
+
+// The two below are further apart than an item is wide, so that it is never over both.
+constexpr TargetLook kBuy{"BuyZone", ActionType::Buy, "Buy", "$", {940, 128}, {1410, 226}, Color::Hex(0x12A552)};
+constexpr TargetLook kSell{"SellZone", ActionType::Sell, "Sell", "+$", {530, 890}, {620, 330}, Color::Hex(0xD9345F)};
+constexpr TargetLook kUse{"UseZone", ActionType::Use, "Use", "$", {1390, 890}, {620, 330}, Color::Hex(0x12A552)};
+
+// Over the pieces at rest, and under the one in the hand.
+constexpr int kOrder = 10;
+
+void AddTexts(MobileActionZone& zone, const TargetLook& look) {
+  Object& canvas = AddCanvas(zone.Owner(), "Labels", Layers::kDefault, kOrder + 1);
+  zone.canvas = canvas.Get<Canvas>();
+  canvas.Add<LayoutGroup>();
+  const float width = look.Size.x - 80;
+  zone.ActionText = AddLabel(canvas, "ActionText", look.Caption, {}, {width, 88}, {.Size = 76, .Tint = kWhite});
+
+  zone.CostObject = AddBox(canvas, "Cost", {}, {width, 70});
+  zone.CostObject->Add<LayoutGroup>().Direction = LayoutGroup::Flow::Row;
+  const auto addFigure = [&](const char* name, const char* text) -> Label& {
+    Label& label = AddLabel(*zone.CostObject, name, text, {}, {}, {.Size = 62, .Tint = Palettes::kMoney});
+    label.Owner().Add<FitToText>().FitsWidth = true;
+    return label;
+  };
+  addFigure("Sign", look.CostSign);
+  zone.CostText = addFigure("CostText", "0");
+
+  zone.ReasonText = AddLabel(canvas, "ReasonText", "", {}, {width, 0}, {.Size = 48, .Wraps = true});
+  zone.ReasonText->Owner().Add<FitToText>();
+  zone.ReasonText->SetActive(false);
+}
+
+MobileActionZone& AddTarget(Object& parent, const TargetLook& look) {
+  SpriteRenderer& patch =
+      AddSprite(parent, look.Name, "UI/DropTarget", InWorld(look.Centre.x, look.Centre.y), Layers::kDefault, kOrder);
+  patch.Size = look.Size / kCanvasUnits;
+  patch.Tint = look.Tint.WithAlpha(0.85f);
+  AddCollider(patch.Owner(), *patch.Size).IsTrigger = true;
+
+  auto& zone = patch.Owner().Add<MobileActionZone>();
+  zone.Action = look.Action;
+  zone.Duration = 0.3f;
+  zone.MinAlpha = 0.72f;
+  zone.MaxAlpha = 0.85f;
+  zone.ActiveAlpha = 1;
+  AddTexts(zone, look);
+  return zone;
+}
+
+}  // namespace
+
+void BuildDropTargets(GameScene& scene) {
+  Object& targets = scene.Root.AddChild("ActionZones");
+  auto& manager = targets.Add<ActionZoneManager>();
+  manager.BuyZone = AddTarget(targets, kBuy);
+  manager.SellZone = AddTarget(targets, kSell);
+  manager.UseZone = AddTarget(targets, kUse);
+}
+
+}  // namespace odds
