@@ -245,19 +245,18 @@ void Item::HandleMouseEnter() {
 
 void Item::HandleMouseExit() { HideMyTooltip(); }
 
-void Item::HandleSelect() { IsMobile() ? ToggleTooltip() : ClaimByClick(); }
+void Item::HandleSelect() { IsMobile() ? ToggleTooltip() : Claim(); }
 
 // On phones the touch handler hears the same tap, and answers it.
 void Item::OnSelect() {
   if (IsMobile()) return;
   if (IsOffer()) {
-    ClaimByClick();
+    Claim();
   } else if (Wrapper && CanBeSold) {
     TogglePanel();
   }
 }
 
-// The click stands in for the drag of a phone, so whatever forbids dragging forbids it too.
 void Item::OnDraggedMeaningfully() {
   ClosePanel();
   HideMyTooltip();

@@ -93,8 +93,6 @@ class Draggable : public Component, public PointerHandler {
   virtual void HandleMouseExit() {}
   // A drag under way is cancelled when this turns false.
   virtual bool CanDrag() const { return Enabled && !IsHeldBack(); }
-  // On a desktop a click buys a shop's offer or takes a free one, unless the tutorial holds it back.
-  void ClaimByClick();
 
   void Awake() override;
   void Update() override;

@@ -17,7 +17,8 @@ struct GridLayout {
   // The grid that a board or a reward screen describes in its own fields.
   template <class Grid>
   static GridLayout Of(const Grid& grid) {
-    return {grid.Rows, grid.Columns, {grid.CellWidth, grid.CellHeight}, {grid.ColumnGap, grid.RowGap}, grid.Padding, grid.Offset};
+    return {grid.Rows,    grid.Columns, {grid.CellWidth, grid.CellHeight}, {grid.ColumnGap, grid.RowGap},
+            grid.Padding, grid.Offset};
   }
 
   void Arrange(const Object& container) const {

@@ -23,7 +23,12 @@ ItemTemplate StickerRow(const char* name, float weight) {
 }
 
 ItemTemplate BallRow(int length) {
-  return {fmt::format("{}-Ball", length), Behaviour<BallItem>(length), kBallPrice, 1, RarityLevel::Common, ItemKind::PoolBall};
+  return {fmt::format("{}-Ball", length),
+          Behaviour<BallItem>(length),
+          kBallPrice,
+          1,
+          RarityLevel::Common,
+          ItemKind::PoolBall};
 }
 
 template <class T>

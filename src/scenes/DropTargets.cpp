@@ -21,9 +21,12 @@ struct TargetLook {
 };
 
 // The two below are further apart than an item is wide, so that it is never over both.
-constexpr TargetLook kBuy{"BuyZone", ActionType::Buy, "Buy", "$", {940, 128}, {1410, 226}, Color::Hex(0x12A552)};
-constexpr TargetLook kSell{"SellZone", ActionType::Sell, "Sell", "+$", {530, 890}, {620, 330}, Color::Hex(0xD9345F)};
-constexpr TargetLook kUse{"UseZone", ActionType::Use, "Use", "$", {1390, 890}, {620, 330}, Color::Hex(0x12A552)};
+constexpr TargetLook kBuy{"BuyZone",   ActionType::Buy,     "Buy", "$", {940, 128},
+                          {1410, 226}, Color::Hex(0x12A552)};
+constexpr TargetLook kSell{"SellZone", ActionType::Sell,    "Sell", "+$", {530, 890},
+                           {620, 330}, Color::Hex(0xD9345F)};
+constexpr TargetLook kUse{"UseZone",  ActionType::Use,     "Use", "$", {1390, 890},
+                          {620, 330}, Color::Hex(0x12A552)};
 
 // Over the pieces at rest, and under the one in the hand.
 constexpr int kOrder = 10;
@@ -51,8 +54,8 @@ void AddTexts(MobileActionZone& zone, const TargetLook& look) {
 }
 
 MobileActionZone& AddTarget(Object& parent, const TargetLook& look) {
-  SpriteRenderer& patch =
-      AddSprite(parent, look.Name, "UI/DropTarget", InWorld(look.Centre.x, look.Centre.y), Layers::kDefault, kOrder);
+  SpriteRenderer& patch = AddSprite(parent, look.Name, "UI/DropTarget", InWorld(look.Centre.x, look.Centre.y),
+                                    Layers::kDefault, kOrder);
   patch.Size = look.Size / kCanvasUnits;
   patch.Tint = look.Tint.WithAlpha(0.85f);
   AddCollider(patch.Owner(), *patch.Size).IsTrigger = true;

@@ -14,7 +14,6 @@ namespace odds {
 namespace {
 
 constexpr float kDrawingSize = 256;
-constexpr float kItemScale = 0.58f;
 
 template <class Visual>
 DraggableVisual& BuildItemVisual(Object& object) {

@@ -25,9 +25,17 @@ struct BoxLook {
   const char* Title;
   const char* Noun;
 };
-constexpr BoxLook kKnickKnackBox{"KnickKnackRewardManager", Reward::Persistent, 3, "Rewards/KnickKnackBox", 274, "Choose a knick-knack", "one"};
-constexpr BoxLook kLetterBox{"TileRewardManager", Reward::Letter, 4, "Rewards/LetterBox", 286, "Choose a tile for your bag", "one"};
-constexpr BoxLook kPoolBox{"PoolballRewardManager", Reward::PoolBall, 3, "Rewards/PoolBox", 236, "Choose a word length to upgrade", "a ball"};
+constexpr BoxLook kKnickKnackBox{"KnickKnackRewardManager",
+                                 Reward::Persistent,
+                                 3,
+                                 "Rewards/KnickKnackBox",
+                                 274,
+                                 "Choose a knick-knack",
+                                 "one"};
+constexpr BoxLook kLetterBox{"TileRewardManager",          Reward::Letter, 4, "Rewards/LetterBox", 286,
+                             "Choose a tile for your bag", "one"};
+constexpr BoxLook kPoolBox{"PoolballRewardManager",           Reward::PoolBall, 3, "Rewards/PoolBox", 236,
+                           "Choose a word length to upgrade", "a ball"};
 
 constexpr Vec2 kParked{0, -28};
 constexpr float kPropY = 605;
@@ -38,8 +46,9 @@ constexpr float kOfferScale = 1.35f;
 Button& AddCaptions(Object& screen, const char* title, const char* noun, const std::string& skip, bool phone) {
   Object& canvas = AddCanvas(screen, "Captions", Layers::kControls);
   AddLabel(canvas, "Title", title, OnCanvas(960, 280), {1200, 80}, {.Size = 60});
-  const std::string hint = phone ? fmt::format("Tap {} to read about it. Drag it up to your shelves to take it.", noun)
-                                 : fmt::format("Point at {} to read about it. Click it to take it.", noun);
+  const std::string hint =
+      phone ? fmt::format("Tap {} to read about it. Drag it up to your shelves to take it.", noun)
+            : fmt::format("Point at {} to read about it. Click it to take it.", noun);
   AddLabel(canvas, "Hint", hint, OnCanvas(960, 908), {1200, 50}, {.Size = 34, .Bold = false});
   return AddButton(canvas, "SkipButton", skip, OnCanvas(960, 1002), {340, 96}, {.TextSize = 42});
 }
@@ -70,10 +79,12 @@ Object& AddRewardBox(GameScene& scene, const BoxLook& look) {
   rewards.RewardType = look.Type;
   rewards.Columns = look.Cells;
   rewards.CellWidth = Units(kRowWidth / static_cast<float>(look.Cells));
-  rewards.Container = box.AddChild("Cells", Units(0, (Art(look.Sprite)->Size.y / 2 - look.OffersY) * kPropScale));
+  rewards.Container =
+      box.AddChild("Cells", Units(0, (Art(look.Sprite)->Size.y / 2 - look.OffersY) * kPropScale));
   rewards.SlotPrefab = BuildRewardSlot;
   rewards.ShowSounds = Resources::Clips("Sounds/RewardShow");
-  rewards.SkipButton = AddCaptions(screen, look.Title, look.Noun, fmt::format("Skip for +${}", rewards.SkipRewardAmount), scene.Phone);
+  rewards.SkipButton = AddCaptions(screen, look.Title, look.Noun,
+                                   fmt::format("Skip for +${}", rewards.SkipRewardAmount), scene.Phone);
   return screen;
 }
 
@@ -93,7 +104,8 @@ void AddStickerSheet(GameScene& scene) {
   rewards.Pack->SetLocalScale(0.85f);
 
   rewards.Sheet = screen.AddChild("Sheet", kParked);
-  Object& paper = AddProp(*rewards.Sheet, "Paper", "Rewards/StickerSheet", InWorld(960 + kSheetOffset, kPropY), 2);
+  Object& paper =
+      AddProp(*rewards.Sheet, "Paper", "Rewards/StickerSheet", InWorld(960 + kSheetOffset, kPropY), 2);
   for (const float x : {-260, 0, 260}) {
     const StickerCell cell = AddStickerCell(paper, Units(x, -20) * kPropScale, 4, kOfferScale);
     rewards.Slots.push_back(cell.Slot);
@@ -121,7 +133,8 @@ void AddUpgradeModal(GameScene& scene) {
   AddShadow(card, {}, kSize);
   AddImage(card, "Page", "UI/Page", {}, kSize).BlocksPointer = true;
   modal.Title = AddLabel(card, "Title", "", {0, 138}, {620, 70}, {.Size = 60, .Tint = Palettes::kInk});
-  AddLabel(card, "LevelCaption", "Level", {-66, 66}, {200, 56}, {.Size = 46, .Tint = Palettes::kFadedInk, .Horizontal = Align::End});
+  AddLabel(card, "LevelCaption", "Level", {-66, 66}, {200, 56},
+           {.Size = 46, .Tint = Palettes::kFadedInk, .Horizontal = Align::End});
   modal.Description = AddLabel(card, "Level", "", {76, 66}, {64, 60}, {.Size = 58, .Tint = Palettes::kInk});
   modal.Base = AddFigure(card, "Base", "points", -170, Palettes::kPoints);
   AddLabel(card, "Times", "×", {0, -46}, {80, 80}, {.Size = 72, .Tint = Palettes::kInk});

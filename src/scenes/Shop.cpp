@@ -44,7 +44,8 @@ ShopSlot& BuildShopSlot(Object& object) {
   Object& canvas = AddCanvas(object, "Labels", Layers::kControls);
   slot.PriceObject = AddImage(canvas, "Price", "UI/PriceTag", {0, -112}).Owner();
   slot.PriceObject->SetLocalRotation(4);
-  AddLabel(*slot.PriceObject, "Sign", "$", {-10, 1}, {44, 54}, {.Size = 48, .Tint = Palettes::kInk, .Horizontal = Align::End});
+  AddLabel(*slot.PriceObject, "Sign", "$", {-10, 1}, {44, 54},
+           {.Size = 48, .Tint = Palettes::kInk, .Horizontal = Align::End});
   slot.AmountText = AddLabel(*slot.PriceObject, "AmountText", "", {39, 1}, {52, 54},
                              {.Size = 48, .Tint = Palettes::kInk, .Horizontal = Align::Start});
   slot.SoldObject = AddImage(canvas, "Sold", "UI/Sold").Owner();
@@ -58,7 +59,8 @@ ShopBoard& AddStall(Object& shop, const StallLook& look) {
   AddSprite(stall, "Shadow", "Shop/Stall", Units(4, -12), Layers::kProps).Material = &ShadowMaterial();
   AddSprite(stall, "Frame", "Shop/Stall", {}, Layers::kProps, 1);
   AddSprite(stall, "Awning", look.Awning, Units(0, 274), Layers::kProps, 5).Owner().SetLocalScale(0.84f);
-  Label& sign = AddLabel(stall, "Sign", look.Sign, Units(0, -204), Units(300, 60), {.Size = Units(44), .Tint = Palettes::kInk});
+  Label& sign = AddLabel(stall, "Sign", look.Sign, Units(0, -204), Units(300, 60),
+                         {.Size = Units(44), .Tint = Palettes::kInk});
   sign.Layer = Layers::kProps;
   sign.Order = 2;
 
@@ -80,7 +82,8 @@ ShopBoard& AddStall(Object& shop, const StallLook& look) {
 }
 
 void AddRerollButton(ShopManager& shop, Object& canvas) {
-  shop.RerollButton = AddButton(canvas, "RerollButton", "Reroll  $", OnCanvas(420, kButtonsY), kButtonSize, {.TextSize = 44});
+  shop.RerollButton =
+      AddButton(canvas, "RerollButton", "Reroll  $", OnCanvas(420, kButtonsY), kButtonSize, {.TextSize = 44});
   Label& caption = CaptionOf(*shop.RerollButton);
   caption.Horizontal = Align::End;
   caption.Owner().Size.x = 220;
@@ -92,7 +95,8 @@ void AddRerollButton(ShopManager& shop, Object& canvas) {
 Object& AddControls(ShopManager& shop, bool phone) {
   Object& canvas = AddCanvas(shop.Owner(), "ShopCanvas", Layers::kControls);
   AddRerollButton(shop, canvas);
-  shop.NextRoundButton = AddButton(canvas, "NextRoundButton", "Next round", OnCanvas(1500, kButtonsY), kButtonSize, kGoButton);
+  shop.NextRoundButton =
+      AddButton(canvas, "NextRoundButton", "Next round", OnCanvas(1500, kButtonsY), kButtonSize, kGoButton);
   AddLabel(canvas, "Hint",
            phone ? "Tap an offer to read about it.\nDrag it up to your shelves to buy it."
                  : "Point at an offer to read about it.\nClick it to buy it.",

@@ -2,6 +2,7 @@
 
 #include "run/shop/RewardSlot.h"
 #include "scenes/Kit.h"
+#include "scenes/TileTemplate.h"
 
 namespace odds {
 
@@ -9,7 +10,7 @@ StickerCell AddStickerCell(Object& paper, Vec2 at, int order, float scale) {
   static const Material white{.Shade = [](Color pixel, Vec2) { return kWhite.WithAlpha(pixel.A); }};
   const auto addPrint = [&](const char* name, int printOrder) -> SpriteRenderer& {
     SpriteRenderer& print = AddSprite(paper, name, "", at, Layers::kProps, printOrder);
-    print.Owner().SetLocalScale(kItemPictureScale * scale);
+    print.Owner().SetLocalScale(kItemScale * scale);
     return print;
   };
 

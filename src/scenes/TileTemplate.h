@@ -11,6 +11,7 @@ class Tile;
 class TileUI;
 
 inline constexpr Vec2 kTileSize{146, 156};  // canvas units
+inline constexpr float kItemScale = 0.58f;  // makes an item's drawing about as large as a tile
 
 // Each of these is a Prefab.
 Tile& BuildTile(Object& object);

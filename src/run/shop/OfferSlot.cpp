@@ -32,7 +32,7 @@ void OfferSlot::Place(Draggable& offer) {
   offer.IsWithheld = _isLocked;
   Enlarge(offer, OfferScale);
   offer.visual->Snap();
-  offer.visual->Owner().SetLocalScale(0.5f);
+  offer.visual->Owner().SetLocalScale(offer.visual->defaultScale / 2);
   offer.visual->Settle();
 }
 

@@ -69,7 +69,8 @@ void RewardManager::Roll() {
 ItemTemplates RewardManager::GetRewardPrefabs() const {
   ItemDB& items = ItemDB::Instance();
   switch (RewardType) {
-    case RewardSlot::SlotType::Persistent: return items.RollPersistents(items.CurrentShopDropTable(), SlotCount());
+    case RewardSlot::SlotType::Persistent:
+      return items.RollPersistents(items.CurrentShopDropTable(), SlotCount());
     case RewardSlot::SlotType::Consumable: return items.RollConsumables(SlotCount());
     case RewardSlot::SlotType::PoolBall: return RollPoolBalls();
     default: return {};

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/draw/SpriteRenderer.h"
 #include "run/GridLayout.h"
 #include "run/shop/ShopSlot.h"

@@ -1,5 +1,7 @@
 #include "run/shop/ShopManager.h"
 
+#include <ranges>
+
 #include "engine/draw/Label.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -46,7 +48,8 @@ void StockRolled(ShopSlot& slot, const ItemTemplates& rolled) {
 
 bool IsTeachingRerolls() {
   const TutorialManager& tutorial = TutorialManager::Instance();
-  return tutorial.IsActive && tutorial.CurrentTrack() && tutorial.CurrentTrack()->type == Track::OnSawRerollStep;
+  return tutorial.IsActive && tutorial.CurrentTrack() &&
+         tutorial.CurrentTrack()->type == Track::OnSawRerollStep;
 }
 
 }  // namespace

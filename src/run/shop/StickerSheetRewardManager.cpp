@@ -22,7 +22,8 @@ void StickerSheetRewardManager::Setup() {
 
 void StickerSheetRewardManager::Roll() {
   SlotSelects.clear();
-  for (int i = 0; const ItemTemplate* sticker : ItemDB::Instance().RollConsumables(Count, ItemDB::PackExcludes)) {
+  for (int i = 0;
+       const ItemTemplate* sticker : ItemDB::Instance().RollConsumables(Count, ItemDB::PackExcludes)) {
     AddSelect(*Slots[i]);
     Cell(i++).Stock(Instantiate(*sticker), [this] { Complete(); });
   }

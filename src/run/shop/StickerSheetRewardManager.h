@@ -29,7 +29,9 @@ class StickerSheetRewardManager : public RewardStage {
   void Layout();
 
  private:
-  StickerCell Cell(int index) const { return {Slots[index], StickerSprites[index], StickerWhiteSprites[index]}; }
+  StickerCell Cell(int index) const {
+    return {Slots[index], StickerSprites[index], StickerWhiteSprites[index]};
+  }
   void ClearSheet();
 
   Tween _slideIn;

@@ -37,8 +37,8 @@ std::vector<Slot*> MatchesAhead(const LevelManager& walk) {
 void TurnIntoEvent(Slot& cell, int boardSize) {
   cell.MarkIncomplete();
   cell.Set(CellType::Random);
-  QuestionMarkLevel* event =
-      RandomEventDB::Instance().GetEventForItemEffect(cell.Column + cell.Row * boardSize, {}, /*excludeContracts=*/true);
+  QuestionMarkLevel* event = RandomEventDB::Instance().GetEventForItemEffect(cell.Column + cell.Row * boardSize,
+                                                                             {}, /*excludeContracts=*/true);
   if (!event) return Log::Warning("No valid non-contract event found for slot");
   cell.SetRandomEvent(event);
 }
@@ -62,7 +62,8 @@ std::string Compass::NotUsableReason() const {
 
 void Compass::TakeEffect(MatchManager&) {
   LevelManager& walk = LevelManager::Instance();
-  Log::Info("Compass ApplyEffect: Replaying level at x:{}, y:{}", walk.PlayerCoordinates.x, walk.PlayerCoordinates.y);
+  Log::Info("Compass ApplyEffect: Replaying level at x:{}, y:{}", walk.PlayerCoordinates.x,
+            walk.PlayerCoordinates.y);
   if (Slot* cell = PlayersCell(walk)) walk.Replay(*cell);
 }
 

@@ -142,8 +142,9 @@ const WordOption& Brain::FindHighestScoringWord(std::vector<WordOption>& options
     option.baseMult = LevelMult(option.word);
     option.finalScore = ScoreWith(passives, option);
   }
-  return *std::ranges::max_element(
-      options, {}, [](const WordOption& option) { return std::pair(option.finalScore, -std::ssize(option.word)); });
+  return *std::ranges::max_element(options, {}, [](const WordOption& option) {
+    return std::pair(option.finalScore, -std::ssize(option.word));
+  });
 }
 
 void Brain::TakeEffect(MatchManager& match) {

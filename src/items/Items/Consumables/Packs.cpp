@@ -55,7 +55,8 @@ std::string Pack::NotUsableReason() const {
 void KnickKnackPack::Start() { KnickKnackBox = FindStage<RewardManager>("KnickKnackRewardManager"); }
 
 Tween KnickKnackPack::ApplyEffect(MatchManager&) {
-  return Open(*this, *KnickKnackBox, &Transitioner::ShowKnickKnackRewards, &Transitioner::HideKnickKnackRewards);
+  return Open(*this, *KnickKnackBox, &Transitioner::ShowKnickKnackRewards,
+              &Transitioner::HideKnickKnackRewards);
 }
 
 void LetterPack::Start() { LetterBox = FindStage<RewardManager>("TileRewardManager"); }

@@ -49,7 +49,8 @@ std::string_view Mirror::ObjectionToCount(int selected) const {
 }
 
 void Mirror::Change(const std::vector<Tile*>& selected, MatchManager&) {
-  const auto [left, right] = std::ranges::minmax(selected, {}, [](const Tile* tile) { return tile->Position().x; });
+  const auto [left, right] =
+      std::ranges::minmax(selected, {}, [](const Tile* tile) { return tile->Position().x; });
   left->Set(right->Data.Clone());
   left->ClearDebuff();
   left->visual->Shake();

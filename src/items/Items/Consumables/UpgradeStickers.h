@@ -7,7 +7,9 @@ namespace odds {
 
 class Mushroom : public Sticker {
  public:
-  std::string Description() const override { return "Swaps your first knick knack\nfor one with a higher rarity"; }
+  std::string Description() const override {
+    return "Swaps your first knick knack\nfor one with a higher rarity";
+  }
   std::string NotUsableReason() const override;
 
  private:
