@@ -2,9 +2,6 @@
 // obeys the last order it was given, so however fast the changes come, the last one's layout is what remains.
 #pragma once
 
-#include <functional>
-#include <map>
-
 #include "engine/time/Tween.h"
 #include "words/Singleton.h"
 
@@ -90,8 +87,20 @@ class Transitioner : public Singleton<Transitioner> {
  private:
   Tween ShowRewards(Object* pack);
   Tween HideRewards(Object* pack);
+  void SlideBoardIn();
+  void SlideTitleIn();
+  void SlideShelves(Vec2 persistents, Vec2 consumables);
+  void SetBoardActive(bool active);
+  void HideMatchControls();
+  void PutEventAway();
+
+  Tween Slide(Object* group, Vec2 to, float share = 1);
+  void SlideAndTurnOff(Object& group, Vec2 to);
+  void ShowCanvas(Object& canvas);
+  void HideCanvas(Object& canvas, bool instant = false);
 
   bool _showingRewards = false;
+  Tween _eventExit;
 };
 
 }  // namespace odds

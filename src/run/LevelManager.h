@@ -85,9 +85,9 @@ class LevelManager : public Singleton<LevelManager> {
   void SelectSlotInDirection(Direction direction);
   void RestoreSlot(const SlotData& saved);
   void OpenBoardAt(Vec2Int position);
-  void RefreshHint();
 
   void Arrive(Slot& slot);
+  void EnterEvent(const Slot& slot);
   void StartMatch(const Slot& slot);
   void StartEvent(QuestionMarkLevel& event);
   void StartShop();

@@ -38,6 +38,7 @@ class Slot : public Component, public PointerHandler {
   Ref<SpriteRenderer> ShopIcon;
   Ref<SpriteRenderer> RandomIcon;
   std::vector<Ref<SpriteRenderer>> Icons;
+  Ref<Object> Marks;             // holds the icons and the target
   Ref<Object> OfferMark;         // shown while the cell is on offer
   Vec2 PointsBelowIconOffset{};  // where the target goes when it shares the cell with an icon
   Tween FlashTween;
@@ -59,6 +60,8 @@ class Slot : public Component, public PointerHandler {
   void SetRandomEvent(class QuestionMarkLevel* level);
   void MarkComplete();
   void MarkIncomplete();
+  // The marks make way for the token.
+  void SetOccupied(bool occupied) { Marks->SetActive(!occupied); }
 
   // Refuses a spent cell.
   void ShowClickable();
@@ -75,8 +78,7 @@ class Slot : public Component, public PointerHandler {
 
  private:
   SpriteRenderer* KindIcon() const;
-  void Paint(Color background, Color marks);
-  void PaintAtRest();
+  void Paint(bool asComplete);
   void OnTap();
 };
 

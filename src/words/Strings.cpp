@@ -162,6 +162,14 @@ std::string ToLower(std::string_view text) {
   return lower;
 }
 
+std::string ToUpper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+  }
+  return upper;
+}
+
 char32_t RemoveDiacritics(char32_t c) {
   const std::string_view replacement = ReplacementFor(c);
   return replacement.empty() ? c : static_cast<char32_t>(replacement.front());

@@ -27,8 +27,9 @@ std::vector<std::string_view> Tokens(std::string_view text, std::string_view sep
 std::vector<std::string_view> Lines(std::string_view text);
 
 std::string_view Trim(std::string_view text);
-// Changes A to Z only, whatever the locale.
+// These change A to Z only, whatever the locale.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 
 // The first letter of the character's plain spelling, or the character itself if it has none.
 char32_t RemoveDiacritics(char32_t c);

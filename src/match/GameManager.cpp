@@ -1,0 +1,289 @@
+#include "match/GameManager.h"
+
+#include <utility>
+
+#include "engine/Numbers.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Animate.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "items/DifficultyDB.h"
+#include "items/ItemDB.h"
+#include "items/TrayDB.h"
+#include "match/ConsumableZone.h"
+#include "match/MatchManager.h"
+#include "match/PersistentZone.h"
+#include "match/TileGroup.h"
+#include "menus/PoolBallReference.h"
+#include "menus/YourTiles.h"
+#include "presentation/AudioManager.h"
+#include "presentation/HapticManager.h"
+#include "presentation/ScreenOverlay.h"
+#include "presentation/Transitioner.h"
+#include "run/LevelManager.h"
+#include "run/MacroSaveManager.h"
+#include "run/SaveData.h"
+#include "run/SaveManager.h"
+#include "run/shop/ShopManager.h"
+#include "run/tutorial/TutorialManager.h"
+#include "words/Letters.h"
+
+namespace odds {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kTutorialMoney = 7;
+
+constexpr int kMoneyPunchId = 66362346;
+constexpr float kMoneyPunchSeconds = 0.25f;
+constexpr float kMoneyPunchScale = 1.05f;
+constexpr float kPaymentDegrees = 10;
+constexpr float kRefusalDegrees = 15;
+
+// None of these is saved: bosses and held items set them again.
+void ResetRunModifiers(MatchManager& match) {
+  Letters::ResetCompletely();
+  TileGroup::WordLengthMod = 0;
+  match.RestrictedWords.clear();
+  match.OnWordPlayed.Clear();
+  match.AdjectivesDisabled = false;
+  match.EnableRandomDiscard(false);
+  match.BadWordLength.reset();
+  match.DisallowedLetter.reset();
+  match.MinWordLength = 0;
+}
+
+bool NeedsTutorialMoney() {
+  const TutorialManager& tutorial = TutorialManager::Instance();
+  return !tutorial.HasSeenTrack(TutorialTrack::Type::AnyTime) ||
+         !tutorial.HasSeenTrack(TutorialTrack::Type::OnSawShop);
+}
+
+void Restock(ItemShelf& shelf, const std::vector<ItemSaveState>& states) {
+  for (const ItemSaveState& state : states) {
+    Item* item = ItemDB::Instance().CreateItemFromSaveState(state);
+    if (item && &item->GetDestinationZone() == &shelf && !shelf.IsFull()) {
+      shelf.AddItem(*item);
+      continue;
+    }
+    Log::Error("Failed to create item from state: {}", state.Name);
+    if (item) item->Owner().Destroy();
+  }
+}
+
+}  // namespace
+
+OrderedMap<int, WordLengthLevel> GameManager::StartingWordLengthLevels() {
+  OrderedMap<int, WordLengthLevel> levels;
+  for (int length = 1; length <= WordLengthSettings::kLongestWord; ++length) levels[length] = {length, 1};
+  return levels;
+}
+
+void GameManager::ModMoney(int delta) {
+  if (delta < 0) EndRoundData.MoneySpent = SaturatingAdd(EndRoundData.MoneySpent, -int64_t{delta});
+  const int before = std::exchange(Money, SaturatingAdd(Money, delta));
+  MoneyChanged.Raise(before, Money);
+  ShowMoney();
+  PunchMoney(kPaymentDegrees);
+  AudioManager::Instance().RandomSoundEffect(CashSounds);
+  HapticManager::Pulse(HapticType::MediumImpact);
+}
+
+void GameManager::ShakeMoney() {
+  PunchMoney(kRefusalDegrees);
+  HapticManager::Pulse(HapticType::Failure);
+}
+
+void GameManager::AnyItemGotten(Item& item) {
+  if (item.IsSticker) {
+    ++EndRoundData.StickersBought;
+  } else if (!item.IsConsumable) {
+    ++EndRoundData.KnickKnacksBought;
+  }
+}
+
+void GameManager::StartNewGame() {
+  Log::Info("=== Starting New Game ===");
+  std::optional<SaveData> run = SaveData::CreateDefault();
+  if (!run) return Log::Error("Failed to create default save state!");
+  SaveManager::Instance().SaveGame(*run);
+  InitializeGameState(std::move(*run));
+}
+
+void GameManager::InitializeGameState(SaveData state) {
+  // The steps below read a copy, because any board activation may bring the game's record up to date.
+  CurrentSaveData = std::make_shared<SaveData>(state);
+  MatchManager& match = MatchManager::Instance();
+  SelectTrayAndTier(state);
+  CopyRunState(state);
+  ResetRunModifiers(match);
+  if (NeedsTutorialMoney()) Money = kTutorialMoney;
+  if (LevelManager* levels = LevelManager::TryGetInstance()) levels->ResumeFromSaveData(state);
+
+  LoadItems(state);
+  // The saved count already holds the blanks that those items have just added or taken again.
+  MaxBlanks = state.MaxBlanks;
+  SaveManager::Instance().LoadTiles(state);
+  match.IsBankContractSigned = state.IsBankContractSigned;
+  match.WordPlayedCount = state.WordPlayedCount.ToDictionary();
+  TraySpriteRenderer->Sprite = TrayDB::Instance().Trays.at(CurrentTrayIndex)->Data().InGameImage;
+  TutorialManager::Instance().StartFirstTrackIfNotSeen();
+}
+
+void GameManager::LoadItems(const SaveData& saveData) {
+  Log::Info("=== Loading Items ===");
+  PersistentZone::Instance().ClearAllItems();
+  ConsumableZone::Instance().ClearAllItems();
+  Restock(PersistentZone::Instance(), saveData.PersistentItemStates);
+  Restock(ConsumableZone::Instance(), saveData.ConsumableItemStates);
+  Log::Info("=== Items Loaded ===");
+}
+
+void GameManager::HandleWinGame() {
+  if (_runEnded) return;
+  if (CurrentSaveData) {
+    MacroSaveManager::Instance().MarkCompleted(CurrentSaveData->SelectedTrayName,
+                                               CurrentSaveData->SelectedDifficulty);
+  }
+  EndRun(/*won=*/true);
+}
+
+void GameManager::HandleLoseGame() {
+  if (!_runEnded) EndRun(/*won=*/false);
+}
+
+void GameManager::ShowPauseScreen() {
+  PauseScreen->Show();
+  HapticManager::Pulse(HapticType::LightImpact);
+}
+
+void GameManager::ShowReferenceScreen() {
+  PoolBallReference::Instance().Show();
+  HapticManager::Pulse(HapticType::LightImpact);
+}
+
+void GameManager::ShowBagScreen() {
+  YourTiles::Instance().Show();
+  HapticManager::Pulse(HapticType::LightImpact);
+}
+
+void GameManager::OpenSettings() { SettingsScreen->Show(); }
+
+void GameManager::CloseSettings() {
+  SettingsScreen->Hide();
+  PauseScreen->Show();
+}
+
+void GameManager::Restart() {
+  std::optional<SaveData> run = SaveData::CreateDefault();
+  if (!run) return Log::Error("Failed to create default save state for restart!");
+  // The scene lasts until the frame ends, and must not autosave the old run over the new.
+  _runEnded = true;
+  CurrentSaveData = std::make_shared<SaveData>(std::move(*run));
+  SaveManager::Instance().SaveGame(*CurrentSaveData);
+  Scene::Load(Scene::Name());
+}
+
+void GameManager::GoToMainMenu() { Scene::Load(menuTargetScene); }
+
+void GameManager::Awake() {
+  if (Register()) Time::SetFrameRateTarget(kFrameRate);
+}
+
+void GameManager::Start() {
+  Log::Info("=== GameManager Start ===");
+  if (!SkipSaveLoad) LoadOrCreateRun();
+  ShowMoney();
+  BagButton->OnClick.Add(this, &GameManager::ShowBagScreen);
+  ReferenceButton->OnClick.Add(this, &GameManager::ShowReferenceScreen);
+  MenuButton->OnClick.Add(this, &GameManager::ShowPauseScreen);
+  ScreenOverlay::OpenCount = 0;
+  Item::AnyItemBought.Add(this, &GameManager::AnyItemGotten);
+  Item::AnyItemTaken.Add(this, &GameManager::AnyItemGotten);
+  // Last, so that applying the run does not write it.
+  if (LevelManager* levels = LevelManager::TryGetInstance()) {
+    levels->OnBoardStateActive.Add(this, &GameManager::Autosave);
+  }
+}
+
+void GameManager::Update() {
+  if (Input::Frame().Pressed && !Input::PointerOverInterface()) GroundClicked.Raise();
+  if (std::exchange(DebugWin, false)) {
+    HandleWinGame();
+  } else if (std::exchange(DebugLose, false)) {
+    HandleLoseGame();
+  }
+}
+
+void GameManager::LoadOrCreateRun() {
+  TrayDB& trays = TrayDB::Instance();
+  if (!SaveManager::HasExistingSave()) {
+    Log::Info("No save found, creating new game");
+    if (!trays.CurrentTray()) trays.SetCurrentTrayIndex(0);
+    return StartNewGame();
+  }
+  Log::Info("Loading existing save...");
+  if (auto run = SaveManager::Instance().LoadGame()) return InitializeGameState(std::move(*run));
+
+  // The player chose to continue, so whatever the menu was showing is no choice of theirs.
+  Log::Error("Failed to load save data, creating new game");
+  trays.SetCurrentTrayIndex(0);
+  DifficultyDB::Instance().CurrentDifficulty = DifficultyTier::Novice;
+  StartNewGame();
+}
+
+void GameManager::SelectTrayAndTier(const SaveData& state) {
+  const std::string& name = state.SelectedTrayName;
+  const std::optional<int> index = TrayDB::Instance().IndexOf(name);
+  if (index) {
+    TrayDB::Instance().SetCurrentTrayIndex(*index);
+  } else {
+    if (!name.empty()) Log::Error("[GameManager] Could not find tray with name {}", name);
+    Log::Warning("Tray {} not found, defaulting to 0", name);
+  }
+  CurrentTrayIndex = index.value_or(0);
+  DifficultyDB::Instance().CurrentDifficulty = state.SelectedDifficulty;
+}
+
+void GameManager::CopyRunState(const SaveData& state) {
+  IsTutorialRun = state.IsTutorialRun;
+  Money = state.Money;
+  BallUseCount = state.BallUseCount;
+  WordLengthPlayCount = state.WordLengthPlayCount.ToDictionary();
+  WordLengthLevels = state.WordLengthLevels.ToDictionary();
+  GuaranteeMostPlayedPoolBall = state.GuaranteeMostPlayedPoolBall;
+  EndRoundData = state.EndRoundData;
+  MaxBlanks = state.MaxBlanks;
+  maxWords = state.MaxWords;
+  ShopManager::Instance().NumFreeRerolls = state.NumFreeRerolls;
+  ShopManager::Instance().NumFreeRerollsUsed = 0;
+}
+
+void GameManager::Autosave() {
+  if (!_runEnded) SaveManager::Instance().SaveGame();
+}
+
+void GameManager::EndRun(bool won) {
+  _runEnded = true;
+  SaveManager::DeleteSave();
+  EndRound::Instance().Show(EndRoundData, won);
+  Transitioner::Instance().ShowEndRound();
+  HapticManager::Pulse(won ? HapticType::Success : HapticType::Failure);
+}
+
+void GameManager::ShowMoney() {
+  for (Label* label : MoneyTexts) label->Text = std::to_string(Money);
+}
+
+void GameManager::PunchMoney(float degrees) {
+  KillTweens(kMoneyPunchId, KillMode::Complete);
+  for (Label* label : MoneyTexts) {
+    PunchRotation(label, degrees, kMoneyPunchSeconds, /*vibrato=*/20).Id(kMoneyPunchId);
+    PunchScale(label, kMoneyPunchScale, kMoneyPunchSeconds).Id(kMoneyPunchId);
+  }
+}
+
+}  // namespace odds

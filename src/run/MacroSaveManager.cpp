@@ -1,0 +1,80 @@
+#include "run/MacroSaveManager.h"
+
+#include <utility>
+
+#include "engine/platform/Log.h"
+#include "items/TrayDB.h"
+#include "menus/TraySelector.h"
+#include "run/RecordFile.h"
+
+namespace odds {
+
+void MacroSaveManager::Load() {
+  _currentMacroData = {};
+  RecordFile::Read(MacroSaveData::SavePath(), "Error loading macro save: ", [this](const std::string& text) {
+    _currentMacroData = MacroSaveData::FromJson(text);
+  });
+}
+
+void MacroSaveManager::Save() const {
+  const auto path = MacroSaveData::SavePath();
+  if (RecordFile::Write(path, "Error saving macro save: ", [this] { return _currentMacroData.ToJson(); })) {
+    Log::Info("Macro save saved to {}", path.string());
+  }
+}
+
+void MacroSaveManager::MarkCompleted(std::string_view trayName, DifficultyTier difficulty) {
+  _currentMacroData.MarkCompleted(trayName, difficulty);
+  Save();
+  UpdateMarkCompleted(trayName, difficulty);
+}
+
+void MacroSaveManager::UpdateMarkCompleted(std::string_view, DifficultyTier difficulty) {
+  if (difficulty == DifficultyTier::Novice) RefreshTrayUnlockStates();
+}
+
+void MacroSaveManager::RefreshTrayUnlockStates() {
+  if (auto* selector = Scene::FindFirst<TraySelector>()) selector->RefreshUnlockStates();
+}
+
+void MacroSaveManager::DeleteMacroSave() {
+  RecordFile::Delete(MacroSaveData::SavePath());
+  _currentMacroData = {};
+  Save();
+  Log::Info("Macro save reset to default state");
+}
+
+void MacroSaveManager::DebugUnlockAllDifficulties() {
+  for (const auto& tray : TrayDB::Instance().Trays) {
+    for (const DifficultyTier tier : kDifficultyTiers) DebugMarkCompleted(tray->Data().Name, tier);
+  }
+  Save();
+  Log::Info("All difficulties unlocked for all trays");
+}
+
+void MacroSaveManager::DebugLockAllDifficulties() {
+  _currentMacroData = {};
+  Save();
+  Log::Info("All difficulties locked (macro save reset)");
+}
+
+void MacroSaveManager::HandleAwake() {
+  Load();
+  Owner().KeepAcrossScenes();
+}
+
+void MacroSaveManager::Update() {
+  if (std::exchange(resetAllProgress, false)) DeleteMacroSave();
+  if (std::exchange(unlockAllDifficulties, false)) DebugUnlockAllDifficulties();
+  if (std::exchange(markAsCompleted, false)) {
+    DebugMarkCompleted(debugTrayName, debugDifficulty);
+    Save();
+  }
+}
+
+void MacroSaveManager::DebugMarkCompleted(std::string_view trayName, DifficultyTier difficulty) {
+  _currentMacroData.MarkCompleted(trayName, difficulty);
+  Log::Info("Marked {} - {} as completed", trayName, NameOf(difficulty));
+}
+
+}  // namespace odds

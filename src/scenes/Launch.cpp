@@ -1,0 +1,77 @@
+#include "scenes/Launch.h"
+
+#include <iterator>
+
+#include "engine/platform/Resources.h"
+#include "engine/scene/World.h"
+#include "items/DifficultyDB.h"
+#include "items/TrayDB.h"
+#include "match/Draggable.h"
+#include "match/TileGroup.h"
+#include "presentation/AudioManager.h"
+#include "presentation/HapticManager.h"
+#include "presentation/PlatformManager.h"
+#include "presentation/ScreenOverlay.h"
+#include "run/MacroSaveManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/Kit.h"
+#include "scenes/MenuScene.h"
+#include "words/Letters.h"
+
+namespace odds {
+namespace {
+
+// What an earlier world in the same process may have left behind.
+void ResetStatics() {
+  Letters::ResetCompletely();
+  TileGroup::WordLengthMod = 0;
+  ScreenOverlay::OpenCount = 0;
+  Draggable::GlobalDragDisable = false;
+}
+
+// Each of these keeps itself across scenes as it wakes.
+template <class Manager>
+void AddLasting(const std::function<void(Manager&)>& fill = [](Manager&) {}) {
+  Scene::Build(nullptr, [&](Object& object) {
+    object.Name = SimpleTypeName<Manager>();
+    fill(object.Add<Manager>());
+  });
+}
+
+void FillAudio(AudioManager& audio) {
+  audio.BackgroundMusic = Resources::Clip("Sounds/Music");
+  audio.MusicSource = audio.Owner().AddChild("Music").Add<AudioSource>();
+  audio.MusicSource->MixerGroup = kMusicVolume;
+  audio.EffectsSource = AddEffectsSource(audio.Owner().AddChild("Effects"));
+}
+
+void FillTrays(TrayDB& trays) {
+  trays.StarterSprite = Art("Trays/Starter");
+  trays.VoltSprite = Art("Trays/Volt");
+  trays.CheckerboardSprite = Art("Trays/Checkerboard");
+  trays.InGameStarterSprite = Art("Trays/StarterInGame");
+  trays.InGameVoltSprite = Art("Trays/VoltInGame");
+  trays.InGameCheckerboardSprite = Art("Trays/CheckerboardInGame");
+}
+
+}  // namespace
+
+void Launch(World& world, const LaunchOptions& options) {
+  ResetStatics();
+  world.SortingLayers.assign(std::begin(Layers::kAll), std::end(Layers::kAll));
+  world.AddScene("MainMenu", [options](Object& root) { BuildMenuScene(root, options); });
+  world.AddScene("Main", [options](Object& root) { BuildGameScene(root, options.Phone); });
+
+  AddLasting<PlatformManager>([&](PlatformManager& platform) {
+    using enum PlatformManager::Platform;
+    platform.CurrentPlatform = options.Phone ? Mobile : Desktop;
+  });
+  AddLasting<AudioManager>(FillAudio);
+  AddLasting<HapticManager>();
+  AddLasting<DifficultyDB>();
+  AddLasting<TrayDB>(FillTrays);
+  AddLasting<MacroSaveManager>();
+  Scene::Load("MainMenu");
+}
+
+}  // namespace odds
