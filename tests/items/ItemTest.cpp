@@ -1,0 +1,258 @@
+// Buying, handling, using, selling and saving items.
+#include "engine/draw/Label.h"
+#include "engine/ui/Button.h"
+#include "items/ItemDB.h"
+#include "items/ItemWrapper.h"
+#include "match/ConsumableZone.h"
+#include "match/PersistentZone.h"
+#include "presentation/DraggableVisual.h"
+#include "presentation/TooltipManager.h"
+#include "run/ItemSaveState.h"
+#include "run/SaveManager.h"
+#include "scenes/ItemTables.h"
+#include "support/GameTest.h"
+#include "words/Letters.h"
+
+namespace odds {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kBareTable{-17, -9};
+
+std::vector<const ItemTemplate*> EveryItem() {
+  std::vector<const ItemTemplate*> rows;
+  for (const auto table : {KnickKnackTable(), ConsumableTable()}) {
+    for (const ItemTemplate& row : table) rows.push_back(&row);
+  }
+  return rows;
+}
+
+class Items : public GameTest {
+ protected:
+  // Lays an item on the table as the shop would.
+  Item& Offer(const ItemTemplate* row, void (Draggable::*mark)()) {
+    Item& item = Instantiate(*row, &World::Current().SceneRoot().AddChild("Stand", {17, -3}));
+    (item.*mark)();
+    item.Enabled = false;
+    game->Wait(0.3f);
+    return item;
+  }
+  Item& Offer(std::string_view knickKnack, void (Draggable::*mark)()) {
+    return Offer(ItemDB::Instance().RollPersistentByName(knickKnack), mark);
+  }
+  void StartWith(int money) {
+    StartRun([money](SaveData& save) { save.Money = money; });
+  }
+  void ClickBareTable() {
+    game->PointerDown(kBareTable);
+    game->PointerUp();
+  }
+};
+
+TEST_F(Items, AClickBuysAnOfferTakesAFreeOneAndNeverBuysAnythingElse) {
+  StartWith(10);
+  Item& bought = Offer("Anchor", &Draggable::MarkBuyable);
+  game->Click(bought);
+  EXPECT_EQ(Game().Money, 6);
+  EXPECT_FALSE(bought.Wrapper->IsShown());
+  game->Click(Offer("Joker", &Draggable::MarkTakable));
+
+  game->Click(bought);
+  bought.Select();
+  bought.Buy(/*charge=*/true);
+  game->Click(Offer("Bat", &Draggable::Deselect));
+  EXPECT_EQ(Game().Money, 6);
+  EXPECT_THAT(HeldItems(), ElementsAre("Anchor", "Joker"));
+}
+
+TEST_F(Items, AnOfferIsRefusedWithoutTheMoneyOrTheRoom) {
+  StartWith(3);
+  Item& offer = Offer("Anchor", &Draggable::MarkBuyable);
+  game->Click(offer);
+  EXPECT_THAT(HeldItems(), IsEmpty());
+
+  Game().ModMoney(1);
+  for (int i = 0; i < 5; ++i) Grant("Bat");
+  game->Click(offer);
+  EXPECT_EQ(Game().Money, 4);
+  EXPECT_EQ(PersistentZone::Instance().CountText->Text, "5/5");
+  EXPECT_FALSE(offer.IsActivated());
+
+  PersistentZone::Instance().ClearAllItems();
+  game->Click(offer);
+  EXPECT_EQ(Game().Money, 0);
+  EXPECT_EQ(PersistentZone::Instance().CountText->Text, "1/5");
+}
+
+TEST_F(Items, AnOfferThatIsUsedAtOnceIsPaidForOnceAndNeedsNoRoom) {
+  StartWith(20);
+  for (int i = 0; i < 3; ++i) Grant("Coin");
+  Item& ball = Offer(ItemDB::Instance().RollPoolBallByName("3-Ball"), &Draggable::MarkBuyable);
+  ball.UseImmediately = true;
+  int sales = 0;
+  ball.OnBuyEvent.Add(&ball, [&sales] { ++sales; });
+  game->Click(ball);
+  ball.Buy(/*charge=*/true);
+  EXPECT_EQ(sales, 0);
+  game->Wait(4);
+  EXPECT_EQ(sales, 1);
+  EXPECT_EQ(Game().Money, 20 - ball.Price);
+  EXPECT_EQ(Game().BallUseCount, 1);
+}
+
+TEST_F(Items, AUsedItemCanBeNeitherSoldNorSavedWhileItsEffectPlays) {
+  StartWith(0);
+  const Ref<Item> ball = Grant("3-Ball");
+  Use(*ball);
+  ASSERT_TRUE(ball);
+  ball->Sell();
+  ball->Use();
+  SaveManager::Instance().SaveGame();
+  EXPECT_THAT(Saved().ConsumableItemStates, IsEmpty());
+  EXPECT_EQ(Game().Money, 0);
+  EXPECT_EQ(Game().BallUseCount, 1);
+  game->Wait(4);
+  EXPECT_FALSE(ball);
+}
+
+TEST_F(Items, ThePlayButtonFollowsTheItemsUsability) {
+  StartRun();
+  Item& mushroom = Grant("Mushroom");
+  Button& play = *mushroom.Wrapper->PlayButton;
+  game->Click(mushroom);
+  EXPECT_FALSE(play.Interactable);
+  Item& bat = Grant("Bat");
+  EXPECT_TRUE(play.Interactable);
+
+  bat.Sell();
+  play.Click();  // before the button has caught up
+  EXPECT_FALSE(mushroom.Used);
+  game->Step();
+  EXPECT_FALSE(play.Interactable);
+}
+
+TEST_F(Items, OnePanelIsOpenAtATimeAndARefreshLeavesItAsItIs) {
+  StartWith(9);
+  Item& card = Grant("Credit Card");
+  Item& piano = Grant("Piano");
+  const auto shown = [&] { return std::pair(card.Wrapper->IsShown(), piano.Wrapper->IsShown()); };
+
+  game->Click(card);
+  Game().ModMoney(-1);
+  Grant("Bass Lines");
+  EXPECT_EQ(shown(), std::pair(true, false));
+  game->Click(piano);
+  Game().ModMoney(-1);
+  EXPECT_EQ(shown(), std::pair(false, true));
+  EXPECT_EQ(piano.Wrapper->CostLabel->Text, "4");
+  game->Click(piano);
+  EXPECT_EQ(shown(), std::pair(false, false));
+  game->Click(piano);
+  ClickBareTable();
+  EXPECT_EQ(shown(), std::pair(false, false));
+}
+
+TEST_F(Items, TooltipsKeepClearOfTheOpenPanel) {
+  StartRun();
+  Item& opened = Grant("Monkey Paw");
+  Item& neighbour = Grant("Chip");
+  game->Click(opened);
+  const Rect panel = opened.Wrapper->Canvas->Find("Backing")->WorldRect();
+  for (Item* hovered : {&opened, &neighbour}) {
+    game->Hover(*hovered);
+    const Tooltip& tooltip = *TooltipManager::Instance().tooltip;
+    ASSERT_EQ(tooltip.tooltipTitleText->Text, hovered->Name);
+    EXPECT_TRUE(TooltipManager::Instance().IsShowing());
+    EXPECT_FALSE(tooltip.rectTransform->WorldRect().Overlaps(panel));
+  }
+}
+
+TEST_F(Items, OnAPhoneEachTapTogglesTheTooltipOnce) {
+  options.Phone = true;
+  StartRun();
+  Item& anchor = Grant("Anchor");
+  Item& bat = Grant("Bat");
+  const TooltipManager& tooltips = TooltipManager::Instance();
+  game->Click(anchor);
+  EXPECT_TRUE(tooltips.IsShowing());
+  game->Click(bat);
+  EXPECT_TRUE(tooltips.IsShowing());
+  EXPECT_EQ(tooltips.tooltip->tooltipTitleText->Text, "Bat");
+  game->Click(bat);
+  EXPECT_FALSE(tooltips.IsShowing());
+  game->Hold(anchor);
+  EXPECT_TRUE(tooltips.IsShowing());
+}
+
+// All that the player could tell a held item by.
+std::string Portrait() {
+  std::string portrait = fmt::format("{} blanks, vowels {}, nouns {}", Table::Game().MaxBlanks, Letters::VOWELS, Table::Match().allWordsAreNouns);
+  for (const ItemShelf* shelf : std::initializer_list<ItemShelf*>{&PersistentZone::Instance(), &ConsumableZone::Instance()}) {
+    for (const Item* item : shelf->OrderedContents()) {
+      portrait += fmt::format("\n{} {} {} {} {} {}: {}", item->Name, NameOf(item->Rarity), item->Data.Edition->Name(), item->visual->spriteRenderer->Material != nullptr, item->IsActivated(), item->CanBeSold, item->Description());
+    }
+  }
+  return portrait;
+}
+
+TEST_F(Items, EveryItemComesBackFromTheSaveAsItWas) {
+  StartRun();
+  int made = 0;
+  const auto rows = EveryItem();
+  for (auto row = rows.begin(); row != rows.end();) {
+    PersistentZone::Instance().ClearAllItems();
+    ConsumableZone::Instance().ClearAllItems();
+    for (int i = 0; i < 3 && row != rows.end(); ++i, ++row) {
+      Item& item = Grant((*row)->Name);
+      EXPECT_NE(item.Description(), "") << item.Name;
+      if (!item.IsConsumable) item.ApplyEdition(static_cast<EditionType>(++made % 5));
+      CustomData grown = item.SaveCustomData();
+      for (auto& [key, value] : grown) value = 2.f;
+      const std::string fresh = item.Description();
+      item.LoadCustomData(grown);
+      EXPECT_EQ(item.Description() != fresh, !grown.empty()) << item.Name;
+    }
+    const std::string before = Portrait();
+    SaveManager::Instance().SaveGame();
+    QuitAndContinue();
+    EXPECT_EQ(Portrait(), before);
+  }
+}
+
+TEST_F(Items, DamagedSavedValuesLeaveAKnickKnackAtItsStart) {
+  StartRun();
+  for (const char* damaged : {"many", "NaN", ""}) {
+    const Item& item = *ItemDB::Instance().CreateItemFromSaveState({"Anchor", EditionType{9}, RarityLevel::Common, {{"accumulatedMult", damaged}}});
+    EXPECT_THAT(item.Description(), testing::EndsWith("+0 mult"));
+    EXPECT_EQ(item.Data.Edition->Type(), EditionType::None);
+  }
+  EXPECT_EQ(ItemDB::Instance().CreateItemFromSaveState({"9-Ball"}), nullptr);
+  ExpectError("Could not find prefab for item: 9-Ball");
+}
+
+class Selling : public BothPlatformsTest {};
+
+TEST_P(Selling, PaysHalfAndLeavesNoTraceOfAnyItem) {
+  StartMatch();
+  const std::string before = Portrait();
+  const int blanks = Match().CurrentBlanks;
+  const size_t entities = Entity::LivingCount();
+  for (const ItemTemplate* row : EveryItem()) {
+    SCOPED_TRACE(row->Name);
+    const int money = Game().Money;
+    Item& item = Grant(row->Name);
+    if (!item.IsConsumable) item.ApplyEdition(EditionType::Shiny);
+    Sell(item);
+    EXPECT_EQ(Game().Money, money + row->Price / 2);
+    EXPECT_EQ(Portrait(), before);
+    EXPECT_EQ(Match().CurrentBlanks, blanks);
+    EXPECT_EQ(Entity::LivingCount(), entities);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, Selling, testing::Bool(), PlatformName);
+
+}  // namespace
+}  // namespace odds

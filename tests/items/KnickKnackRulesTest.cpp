@@ -1,0 +1,171 @@
+// What knick-knacks do besides scoring, and how they get on with one another.
+#include "items/BossDB.h"
+#include "items/Enhancement.h"
+#include "match/ConsumableZone.h"
+#include "match/PersistentZone.h"
+#include "match/TileGroup.h"
+#include "presentation/DraggableVisual.h"
+#include "support/GameTest.h"
+#include "words/Letters.h"
+
+namespace odds {
+namespace {
+
+using testing::ElementsAre;
+
+class KnickKnackRules : public GameTest {
+ protected:
+  void SetUp() override { StartMatch(); }
+
+  static std::string Reading() { return TileGroup(Match().field->OrderedContents()).Word; }
+};
+
+TEST_F(KnickKnackRules, EveryTileThatSaltAddsLeavesWithTheWord) {
+  Grant("Salt");
+  Grant("Joker");
+  SetHand("pa");
+  const int tiles = Match().BagSize();
+  Spell("pa");
+  EXPECT_EQ(Submit(), 26u * 3);  // pass
+  EXPECT_EQ(Match().BagSize(), tiles);
+}
+
+TEST_F(KnickKnackRules, ARuleLastsWhileAnyKnickKnackOfItsKindIsHeld) {
+  const std::pair<const char*, std::function<bool()>> rules[] = {
+      {"Funnel", [] { return Letters::IsVowel('t'); }},
+      {"Watermelon", [] { return Match().allWordsAreNouns; }},
+  };
+  for (const auto& [name, isInForce] : rules) {
+    SCOPED_TRACE(name);
+    Item& first = Grant(name);
+    Item& second = Grant(name);
+    Sell(Grant("Joker"));
+    EXPECT_TRUE(isInForce());
+    first.Sell();
+    EXPECT_TRUE(isInForce());
+    Grant("Joker");
+    second.Sell();
+    EXPECT_FALSE(isInForce());
+    PersistentZone::Instance().ClearAllItems();
+  }
+}
+
+TEST_F(KnickKnackRules, RulesOutlastTheMatchButNotTheRun) {
+  Grant("Funnel");
+  Grant("Watermelon");
+  WinMatch();
+  Collect();
+  LeaveShop();
+  Walk();
+  EXPECT_TRUE(Letters::IsVowel('t'));
+  EXPECT_TRUE(Match().allWordsAreNouns);
+  Game().GoToMainMenu();
+  game->Wait(1);
+  EXPECT_FALSE(Letters::IsVowel('t'));
+}
+
+TEST_F(KnickKnackRules, FunnelRedrawsTheRuleOfABossThatHatesConsonants) {
+  const Tile& tile = *SetHand("t").front();
+  Match().CurrentBoss = BossDB::GetBossByType(BossType::NoConsonants);
+  Match().CurrentBoss->ApplyAbility();
+  ASSERT_TRUE(tile.Data.isDebuffed);
+  Item& funnel = Grant("Funnel");
+  EXPECT_FALSE(tile.Data.isDebuffed);
+  Sell(funnel);
+  EXPECT_TRUE(tile.Data.isDebuffed);
+}
+
+TEST_F(KnickKnackRules, OneSoldWhileAWordIsScoredActsOnlyIfItsTurnHasCome) {
+  Item& steak = Grant("Steak");
+  Grant("Bat");
+  Item& umbrella = Grant("Umbrella");
+  Grant("Anchor");
+  SetHand("cat");
+  Spell("cat");
+  game->Click(Match().submitButton);
+  Await("the steak's turn", [&] { return log.Contains("with item: Steak"); });
+  steak.Sell();
+  umbrella.Sell();
+  Grant("Lantern");
+  Settle();
+  EXPECT_EQ(Match().Score, 20u * (2 + 7 + 1 + 1));
+}
+
+TEST_F(KnickKnackRules, TheFacelessDollIsKeptByBlanksAndCursedByALetter) {
+  Grant("Faceless Doll").ApplyEdition(EditionType::Shiny);
+  Grant("Crayon");
+  EXPECT_EQ(Game().MaxBlanks, 3 + 5 + 1);
+  EXPECT_EQ(Match().CurrentBlanks, 3 + 5);
+  Spell("  ");
+  Submit();
+  EXPECT_THAT(HeldItems(), ElementsAre("Faceless Doll", "Crayon"));
+
+  PlayWord("cat");
+  EXPECT_THAT(HeldItems(), ElementsAre("Crayon", "Cursed Doll"));
+  EXPECT_EQ(Game().MaxBlanks, 3 - 2);
+  EXPECT_EQ(Match().CurrentBlanks, 0);
+  EXPECT_EQ(Scene::Find("Faceless Doll"), nullptr);
+  const Item& cursed = *PersistentZone::Instance().GetItem("Cursed Doll");
+  EXPECT_LT(glm::distance(cursed.visual->Position(), cursed.Position()), 0.01f);
+}
+
+TEST_F(KnickKnackRules, AJokerDoublesTheDollThatItIsDraggedNextTo) {
+  Item& joker = Grant("Joker");
+  Item& doll = Grant("Faceless Doll");
+  EXPECT_EQ(Game().MaxBlanks, 3 + 5);
+  game->Drag(joker, doll.Position() + Vec2(1, 0));
+  ASSERT_THAT(HeldItems(), ElementsAre("Faceless Doll", "Joker"));
+  EXPECT_EQ(Game().MaxBlanks, 3 + 10);
+
+  Match().UpdateBlanks(0);
+  Grant("Crayon");
+  EXPECT_EQ(Match().CurrentBlanks, 0) << "spent blanks came back";
+  Sell(doll);
+  EXPECT_EQ(Game().MaxBlanks, 3);
+}
+
+TEST_F(KnickKnackRules, LongWordsEarnBlanksAndStickersWhileThereIsRoom) {
+  Grant("Magic Wand");
+  Grant("Gumball Machine");
+  const ConsumableZone& stickers = ConsumableZone::Instance();
+  PlayWord("cage");
+  EXPECT_EQ(stickers.Count(), 0);
+  PlayWord("craft");
+  ASSERT_EQ(stickers.Count(), 1);
+  EXPECT_TRUE(stickers.draggables[0]->IsSticker);
+  EXPECT_EQ(Game().MaxBlanks, 3);
+
+  Grant("Coin");
+  Grant("Coin");
+  PlayWord("crafted");
+  EXPECT_EQ(stickers.Count(), 3);
+  EXPECT_EQ(Game().MaxBlanks, 4);
+  EXPECT_EQ(Match().CurrentBlanks, 4);
+}
+
+TEST_F(KnickKnackRules, TheCrystalBallEnhancesATileThatWasPlain) {
+  Grant("Crystal Ball");
+  const std::vector<Tile*> hand = SetHand("ct");
+  hand[0]->Enhance(EnhancementType::Gold);
+  Spell("c t");
+  Submit();
+  EXPECT_EQ(hand[0]->Data.Enhancement->Type(), EnhancementType::Gold);
+  EXPECT_TRUE(hand[1]->Data.IsEnhanced());
+}
+
+TEST_F(KnickKnackRules, BlanksStandForWhatTheShelfRewardsAndLookingGrowsNothing) {
+  const Item& moustache = Grant("Moustache");
+  const std::string before = moustache.Description();
+  SetHand("ca");
+  Spell("ca  ");
+  EXPECT_TRUE(Letters::IsVowel(Reading().back())) << Reading();
+  EXPECT_EQ(moustache.Description(), before);
+
+  PersistentZone::Instance().ClearAllItems();
+  Grant("Treble Spaces");
+  Grant("Joker");
+  EXPECT_THAT(Reading(), testing::ContainsRegex("^[face]{4}$"));
+}
+
+}  // namespace
+}  // namespace odds
