@@ -57,13 +57,18 @@ float DistanceToCrack(Vec2 point) {
 }
 
 Color Antique(Color pixel, Vec2 place) {
-  constexpr Ramp kSepia{Color::Hex(0x2B1606), Color::Hex(0x94622C), Color::Hex(0xCFA565), Color::Hex(0xF3E2B8)};
+  constexpr Ramp kSepia{Color::Hex(0x2B1606), Color::Hex(0xAA7434), Color::Hex(0xDBB26C), Color::Hex(0xF3E2B8)};
   const float crack = Within(DistanceToCrack(place * 6.f), 0.06f);
-  return Paint(Recolour(pixel, kSepia), Color::Hex(0x3F220B), 0.75f * crack * Fill(pixel));
+  // Verdigris tells an antique from something that is merely brown.
+  const float blotch =
+      std::sin(17 * place.x + 2 * std::sin(23 * place.y)) * std::sin(15 * place.y + 2 * std::sin(19 * place.x));
+  const float verdigris = glm::smoothstep(0.35f, 0.55f, blotch);
+  const Color aged = Paint(Recolour(pixel, kSepia), Color::Hex(0x74C9AC), 0.7f * verdigris * Fill(pixel));
+  return Paint(aged, Color::Hex(0x3F220B), 0.75f * crack * Fill(pixel));
 }
 
 Color Digital(Color pixel, Vec2 place) {
-  constexpr Ramp kNeon{Color::Hex(0x150536), Color::Hex(0xB414D6), Color::Hex(0xFF5CC8), Color::Hex(0x9DF7FF)};
+  constexpr Ramp kNeon{Color::Hex(0x150536), Color::Hex(0xD52BE8), Color::Hex(0xFF7AD4), Color::Hex(0x9DF7FF)};
   const Vec2 inDot = glm::fract(place * 22.f);
   const float gap =
       std::max(Within(std::abs(inDot.y - 0.5f), 0.17f), 0.5f * Within(std::abs(inDot.x - 0.5f), 0.12f));
@@ -104,7 +109,7 @@ const Material& RadioactiveMaterial() {
 }
 
 const Material& AntiqueMaterial() {
-  static const Material material{.Shade = Antique, .HaloWidth = 12, .Halo = Color::Hex(0xF0A23C)};
+  static const Material material{.Shade = Antique, .HaloWidth = 18, .Halo = Color::Hex(0xFFC45C)};
   return material;
 }
 

@@ -7,7 +7,7 @@ namespace odds {
 struct Material;
 
 const Material& RadioactiveMaterial();  // glowing green, with rays
-const Material& AntiqueMaterial();      // cracked sepia
+const Material& AntiqueMaterial();      // cracked bronze with verdigris
 const Material& DigitalMaterial();      // a magenta screen with scan lines
 const Material& ShinyMaterial();        // rainbow foil with glints
 

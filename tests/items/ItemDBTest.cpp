@@ -1,10 +1,9 @@
 // The rolls of items, rarities and editions.
-#include "items/ItemDB.h"
-
 #include <map>
 #include <set>
 
 #include "items/EditionDB.h"
+#include "items/ItemDB.h"
 #include "support/GameTest.h"
 
 namespace odds {
@@ -22,7 +21,8 @@ class ItemRolls : public GameTest {
   }
   static void OfferOnly(std::initializer_list<std::pair<const char*, float>> weights) {
     Database().KnickKnacksTable.clear();
-    for (const auto& [name, weight] : weights) Database().KnickKnacksTable.push_back({Database().RollPersistentByName(name), weight});
+    for (const auto& [name, weight] : weights)
+      Database().KnickKnacksTable.push_back({Database().RollPersistentByName(name), weight});
   }
 };
 
@@ -49,16 +49,19 @@ TEST_F(ItemRolls, EveryKnickKnackOfARarityComesUpBeforeAnyRepeatsAndHeldOnesNeve
   ItemTemplates rolled = Database().RollPersistents(Database().LegendaryOnlyDropTable, 1);
   const char* held = rolled[0]->Name == "Joker" ? "Piano" : "Joker";
   Grant(held);
-  for (int i = 0; i < 5; ++i) rolled.push_back(Database().RollPersistents(Database().LegendaryOnlyDropTable, 1).at(0));
+  for (int i = 0; i < 5; ++i)
+    rolled.push_back(Database().RollPersistents(Database().LegendaryOnlyDropTable, 1).at(0));
   auto names = Names(rolled);
   names.insert(held);
-  EXPECT_THAT(names, ElementsAre("Crystal Ball", "Joker", "Magic Wand", "Monkey Paw", "Piano", "Pool Rack", "Sphinx"));
+  EXPECT_THAT(names,
+              ElementsAre("Crystal Ball", "Joker", "Magic Wand", "Monkey Paw", "Piano", "Pool Rack", "Sphinx"));
 }
 
 TEST_F(ItemRolls, ARollStepsDownInRarityAndThenReturnsWhatItHas) {
   OfferOnly({{"Joker", 1}, {"Sphinx", 0.2f}, {"Axe", 0}, {"Bat", 1}, {"Promise", 1}});
   Grant("Joker");
-  EXPECT_THAT(Names(Database().RollPersistents(Database().LegendaryOnlyDropTable, 6)), ElementsAre("Bat", "Sphinx"));
+  EXPECT_THAT(Names(Database().RollPersistents(Database().LegendaryOnlyDropTable, 6)),
+              ElementsAre("Bat", "Sphinx"));
 
   ItemDB::Names everything;
   for (const ItemTemplate* row : Database().ConsumablePrefabs) everything.push_back(row->Name);
@@ -68,7 +71,8 @@ TEST_F(ItemRolls, ARollStepsDownInRarityAndThenReturnsWhatItHas) {
 
 TEST_F(ItemRolls, StickersAndPacksAreKeptApart) {
   const auto ofKind = [](ItemKind kind) { return testing::Each(testing::Field(&ItemTemplate::Kind, kind)); };
-  EXPECT_THAT(Database().RollConsumables(200, ItemDB::PackExcludes), testing::AllOf(testing::SizeIs(200), ofKind(ItemKind::Sticker)));
+  EXPECT_THAT(Database().RollConsumables(200, ItemDB::PackExcludes),
+              testing::AllOf(testing::SizeIs(200), ofKind(ItemKind::Sticker)));
   EXPECT_THAT(Database().RollPacks(20), testing::AllOf(testing::SizeIs(20), ofKind(ItemKind::Pack)));
 }
 

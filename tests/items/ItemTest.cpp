@@ -188,10 +188,14 @@ TEST_F(Items, OnAPhoneEachTapTogglesTheTooltipOnce) {
 
 // All that the player could tell a held item by.
 std::string Portrait() {
-  std::string portrait = fmt::format("{} blanks, vowels {}, nouns {}", Table::Game().MaxBlanks, Letters::VOWELS, Table::Match().allWordsAreNouns);
-  for (const ItemShelf* shelf : std::initializer_list<ItemShelf*>{&PersistentZone::Instance(), &ConsumableZone::Instance()}) {
+  std::string portrait = fmt::format("{} blanks, vowels {}, nouns {}", Table::Game().MaxBlanks, Letters::VOWELS,
+                                     Table::Match().allWordsAreNouns);
+  for (const ItemShelf* shelf :
+       std::initializer_list<ItemShelf*>{&PersistentZone::Instance(), &ConsumableZone::Instance()}) {
     for (const Item* item : shelf->OrderedContents()) {
-      portrait += fmt::format("\n{} {} {} {} {} {}: {}", item->Name, NameOf(item->Rarity), item->Data.Edition->Name(), item->visual->spriteRenderer->Material != nullptr, item->IsActivated(), item->CanBeSold, item->Description());
+      portrait += fmt::format("\n{} {} {} {} {} {}: {}", item->Name, NameOf(item->Rarity),
+                              item->Data.Edition->Name(), item->visual->spriteRenderer->Material != nullptr,
+                              item->IsActivated(), item->CanBeSold, item->Description());
     }
   }
   return portrait;
@@ -224,7 +228,8 @@ TEST_F(Items, EveryItemComesBackFromTheSaveAsItWas) {
 TEST_F(Items, DamagedSavedValuesLeaveAKnickKnackAtItsStart) {
   StartRun();
   for (const char* damaged : {"many", "NaN", ""}) {
-    const Item& item = *ItemDB::Instance().CreateItemFromSaveState({"Anchor", EditionType{9}, RarityLevel::Common, {{"accumulatedMult", damaged}}});
+    const Item& item = *ItemDB::Instance().CreateItemFromSaveState(
+        {"Anchor", EditionType{9}, RarityLevel::Common, {{"accumulatedMult", damaged}}});
     EXPECT_THAT(item.Description(), testing::EndsWith("+0 mult"));
     EXPECT_EQ(item.Data.Edition->Type(), EditionType::None);
   }

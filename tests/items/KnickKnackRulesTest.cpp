@@ -1,4 +1,5 @@
 // What knick-knacks do besides scoring, and how they get on with one another.
+#include "engine/ui/Button.h"
 #include "items/BossDB.h"
 #include "items/Enhancement.h"
 #include "match/ConsumableZone.h"
