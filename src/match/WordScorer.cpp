@@ -9,6 +9,7 @@
 #include "match/PersistentZone.h"
 #include "match/ScoreManager.h"
 #include "match/TileZone.h"
+#include "presentation/DraggableVisual.h"
 
 namespace odds {
 namespace {
@@ -129,7 +130,7 @@ void WordScorer::ApplyKnickKnack(Item& knickKnack) {
   const std::optional<ScoreModification> effect = knickKnack.Apply(_word);
   if (!effect) return;
 
-  PunchRotation(knickKnack, 10, 0.15f, 20).Id(kKnickKnackPunchId);
+  PunchRotation(knickKnack.visual->shakeParent, 10, 0.15f, 20).Id(kKnickKnackPunchId);
   if (effect->type == ScoreType::MinusMult) {
     _tally.Mult += effect->value;
     ShowMult();
