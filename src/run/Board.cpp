@@ -31,7 +31,7 @@ void Board::Layout() {
   Log::Info("=== Board Layout Start ===");
   if (Slots.empty()) return Log::Error("No slots to layout!");
 
-  const GridLayout grid{Rows, Columns, {CellWidth, CellHeight}, {ColumnGap, RowGap}, Padding, Offset};
+  const GridLayout grid = GridLayout::Of(*this);
   if (Sprite) Sprite->Size = grid.Size();
   if (ShadowSprite) ShadowSprite->Size = grid.Size();
   for (int index = 0; Slot * slot : Slots) slot->SetLocalPosition(grid.CellPosition(index++));
