@@ -39,6 +39,14 @@ SpriteRenderer& AddSprite(Object& parent, std::string name, std::string_view spr
   return renderer;
 }
 
+void AddFelt(Object& root) {
+  Object& table = root.AddChild("Table");
+  AddSprite(table, "Felt", "Table/Felt", {}, Layers::kTable).FillsView = true;
+  SpriteRenderer& weave = AddSprite(table, "Weave", "Table/FeltWeave", {}, Layers::kTable, 1);
+  weave.FillsView = true;
+  weave.Tiled = true;
+}
+
 BoxCollider& AddCollider(Object& object, Vec2 size) {
   auto& collider = object.Add<BoxCollider>();
   collider.Size = size;

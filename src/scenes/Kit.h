@@ -32,6 +32,7 @@ const Material& ShadowMaterial();
 // In the world.
 SpriteRenderer& AddSprite(Object& parent, std::string name, std::string_view sprite, Vec2 at = {},
                           const char* layer = "", int order = 0);
+void AddFelt(Object& root);
 BoxCollider& AddCollider(Object& object, Vec2 size);
 AudioSource& AddEffectsSource(Object& object);
 

@@ -9,12 +9,7 @@
 namespace odds {
 
 void BuildTable(GameScene& scene) {
-  Object& table = scene.Root.AddChild("Table");
-  AddSprite(table, "Felt", "Table/Felt", {}, Layers::kTable).FillsView = true;
-  SpriteRenderer& weave = AddSprite(table, "Weave", "Table/FeltWeave", {}, Layers::kTable, 1);
-  weave.FillsView = true;
-  weave.Tiled = true;
-
+  AddFelt(scene.Root);
   scene.Root.AddChild("WordValidator").Add<WordValidator>();
   scene.Root.AddChild("VisualTiles").Add<VisualTilesHandler>();
   scene.Root.AddChild("VisualPrefabs").Add<VisualPrefabsHandler>();
