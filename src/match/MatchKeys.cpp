@@ -26,13 +26,13 @@ void MatchKeys::Play() {
   if (Input::KeyDown(Key::Space)) {
     Type(Letters::kBlank);
   } else if (Input::KeyDown(Key::Backspace)) {
-    Match->BackspacePressed();
+    if (!Match->DisableLetterControl) Match->BackspacePressed();
   } else if (Input::KeyDown(Key::Return)) {
     if (Match->submitButton->Interactable) Match->SubmitWord();
   } else if (Input::KeyDown(Key::Tab)) {
     Match->ShuffleTiles();
   } else if (Input::KeyDown(Key::BackQuote)) {
-    Match->DrawNewHand();
+    if (!Match->DisableLetterControl) Match->DrawNewHand();
   } else {
     for (char typed : Input::Frame().Typed) {
       if (IsLetter(typed)) Type(typed);
@@ -44,9 +44,12 @@ void MatchKeys::Play() {
 void MatchKeys::Type(char letter) {
   Tile* tile = Match->tray->MostValuableTile(letter);
   if (!tile) tile = Match->tray->MostValuableTile(Letters::kBlank);
-  if (!tile) return Match->DrawBlankTileIfPossible();
-  Match->OnLetterTileClicked(*tile);
-  tile->PlaySelectSound();
+  if (tile) {
+    Match->OnLetterTileClicked(*tile);
+    tile->PlaySelectSound();
+  } else if (!Match->DisallowBlanks) {
+    Match->DrawBlankTileIfPossible();
+  }
 }
 
 }  // namespace odds

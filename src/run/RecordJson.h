@@ -56,7 +56,7 @@ Json Encode(T& value) {
     return value;
   } else if constexpr (kIsList<T>) {
     Json list = Json::array();
-    for (auto& element : value) list.push_back(Encode(element));
+    for (typename T::value_type element : value) list.push_back(Encode(element));
     return list;
   } else {
     Json object = Json::object();
@@ -92,7 +92,11 @@ void Decode(const Json& json, T& value, std::string_view name) {
   } else if constexpr (kIsList<T>) {
     Expect(json.is_array(), name, "a list");
     value.clear();
-    for (const Json& element : json) Decode(element, value.emplace_back(), name);
+    for (const Json& entry : json) {
+      typename T::value_type element{};
+      Decode(entry, element, name);
+      value.push_back(std::move(element));
+    }
   } else {
     Expect(json.is_object(), name, "a record");
     Members(value, [&](const char* memberName, auto& member) {

@@ -61,7 +61,7 @@ Slot& BuildSlot(Object& cell) {
 }
 
 Board& BuildGrid(Object& group) {
-  Object& container = group.AddChild("Container", InWorld(960, 688));
+  Object& container = group.AddChild("BoardGrid", InWorld(960, 688));
   auto& board = group.Add<Board>();
   board.Container = container;
   board.ShadowSprite = AddPiece(container, "Shadow", "Board/Frame", kShadow, Units(0, -10));

@@ -3,6 +3,7 @@
 #include "match/GameManager.h"
 #include "presentation/HapticsToggle.h"
 #include "presentation/VolumeSlider.h"
+#include "run/tutorial/TutorialResetter.h"
 #include "scenes/GameScene.h"
 #include "scenes/PageKit.h"
 
@@ -63,11 +64,24 @@ void AddHapticsSetting(Object& sheet, float y) {
   control.Add<HapticsToggle>().toggle = toggle;
 }
 
+// The tutorial is a run of its own, which Play on the title screen begins.
+void AddTutorialSetting(Object& sheet, float y) {
+  AddLabel(sheet, "TutorialCaption", "Resetting the tutorial ends this run and starts a new one.", {-170, y},
+           {440, 90}, {.Size = 30, .Tint = Palettes::kFadedInk, .Horizontal = Align::Start, .Wraps = true});
+  Button& button = AddButton(sheet, "ResetTutorialButton", "Reset tutorial", {235, y}, {310, kTouchSize});
+  auto& resetter = button.Owner().Add<TutorialResetter>();
+  button.OnClick.Add(&resetter, [&resetter] {
+    resetter.ResetTutorial();
+    GameManager::Instance().GoToMainMenu();
+  });
+}
+
 ScreenOverlay& AddSettingsPage(Object& root) {
   const Page page = AddPage(root, "SettingsScreen", "Settings", {920, 800}, /*order=*/1);
   AddVolumeSetting(page.Sheet, "Music", kMusicVolume, 185);
   AddVolumeSetting(page.Sheet, "Effects", kEffectsVolume, 75);
   AddHapticsSetting(page.Sheet, -35);
+  AddTutorialSetting(page.Sheet, -155);
   AddFooterButton(page, "BackButton", "Back").OnClick.Add(&page.Overlay, [] {
     GameManager::Instance().CloseSettings();
   });

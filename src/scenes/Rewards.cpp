@@ -105,7 +105,7 @@ void AddStickerSheet(GameScene& scene) {
 
   rewards.Sheet = screen.AddChild("Sheet", kParked);
   Object& paper =
-      AddProp(*rewards.Sheet, "Paper", "Rewards/StickerSheet", InWorld(960 + kSheetOffset, kPropY), 2);
+      AddProp(*rewards.Sheet, "StickerSheet", "Rewards/StickerSheet", InWorld(960 + kSheetOffset, kPropY), 2);
   for (const float x : {-260, 0, 260}) {
     const StickerCell cell = AddStickerCell(paper, Units(x, -20) * kPropScale, 4, kOfferScale);
     rewards.Slots.push_back(cell.Slot);

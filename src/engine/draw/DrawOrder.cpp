@@ -13,7 +13,8 @@ namespace {
 class Sorter {
  public:
   std::vector<Drawn> Run(const World& world) {
-    const Place top{kTop, LayerIndex("Default"), 1};
+    const int layer = LayerIndex("Default");
+    const Place top{kTop, {layer, layer}, 1};
     Gather(world.SceneRoot(), top);
     Gather(world.LastingRoot(), top);
     std::ranges::stable_sort(_entries, {}, [](const Entry& e) { return std::tie(e.Group, e.Layer, e.Order); });
@@ -27,17 +28,23 @@ class Sorter {
  private:
   static constexpr int kTop = 0;
 
+  struct Depth {
+    int Shown;
+    int Own;  // differs for what is lifted
+    auto operator<=>(const Depth&) const = default;
+  };
+
   // What an object inherits from those above it.
   struct Place {
     int Group;
-    int Layer;
+    Depth Layer;
     float Opacity;
   };
 
   // A renderer, or a group that opens up where it stands.
   struct Entry {
     int Group;
-    int Layer;
+    Depth Layer;
     int Order;
     Drawn Leaf;
     int Opens;
@@ -49,7 +56,9 @@ class Sorter {
   }
 
   Entry& Enter(const Sorted& sorted, const Place& place) {
-    const int layer = sorted.Layer.empty() ? place.Layer : LayerIndex(sorted.Layer);
+    Depth layer = place.Layer;
+    if (!sorted.Layer.empty()) layer.Shown = layer.Own = LayerIndex(sorted.Layer);
+    if (!sorted.LiftedTo.empty()) layer.Shown = LayerIndex(sorted.LiftedTo);
     return _entries.emplace_back(Entry{layer == place.Layer ? place.Group : kTop, layer, sorted.Order});
   }
 

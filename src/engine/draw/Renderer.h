@@ -17,6 +17,8 @@ class Sorted : public Component {
   // it out of the group.
   std::string Layer;
   int Order = 0;
+  // While set, it is drawn in this layer instead. Things lifted together keep the order that they had.
+  std::string LiftedTo;
 };
 
 // Everything on and below its object is sorted among itself and drawn as one.

@@ -30,9 +30,7 @@ class Image : public SpriteRenderer {
   float UnitLength() const override { return 1; }
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  bool Blocks(Vec2 world) const;
+  virtual bool Blocks(Vec2 world) const;
 };
 
 }  // namespace odds

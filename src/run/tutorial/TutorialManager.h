@@ -3,11 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Event.h"
-#include "engine/time/Tween.h"
+#include "engine/time/Routine.h"
 #include "run/tutorial/TutorialSaveData.h"
 #include "run/tutorial/TutorialTrack.h"
 #include "words/Singleton.h"
@@ -70,6 +71,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Teardown();
   void ElevateObject(const TutorialStep& step, Object& object);
   void BringDownLayers();
+  bool IsLifted(const Object& object) const;
 
   void DebugStep(int index) { GoToStep(index); }
   void TestLayout(const TutorialStep& step);
@@ -80,19 +82,45 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Update() override;
 
  private:
-  struct Lifted {
-    Ref<Sorted> What;
-    std::string Layer;
-  };
-
   void LoadTutorialProgress();
   void SaveTutorialProgress();
+
+  TutorialTrack* FirstUnseen(TutorialTrack::Type type) const;
+  // False while a track runs, and when none of that type is left.
+  bool StartTrack(TutorialTrack::Type type);
+  void OnNewHand(int wordsPlayed);
+  void OnBeforeNewHand();
+  void OnShopSeen();
+  void OnBoardSeen();
+  void OnTrackCompleted(const TutorialTrack& track);
+  void MaybeNextTrack();
+  void FinishTrack();
+
+  void Advance() { GoToStep(_index + 1); }
+  void LeaveStep();
+  Routine ShowAfter(float seconds);
+  void FadeBlackout(float alpha, float seconds);
+  void PlaceBox(const TutorialStep& step, bool animate);
+  void WriteText(const TutorialStep& step);
+  void ListenForTrigger(const TutorialStep& step);
+  void ListenForLetter(char letter);
+  template <class... Args>
+  void AdvanceOn(Event<Args...>& event);
+  void ElevateAll(const TutorialStep& step);
+  void AllowDrag(Draggable& draggable);
+  void Point(const TutorialStep& step);
+  void RunDebugSwitches();
 
   Ref<TutorialTrack> _currentTrack;
   Ref<TutorialStep> _shownStep;
   int _index = 0;
   TutorialSaveData _saveData;
-  std::vector<Lifted> _prevLayers;
+  RoutineHandle _delay;
+  std::function<void()> _stopListening;
+  // What the shown step needs in order to be carried out, if it needs anything.
+  std::optional<Ref<Object>> _needed;
+  std::vector<Ref<Object>> _liftedObjects;
+  std::vector<Ref<Sorted>> _liftedDrawings;
   std::vector<Ref<Draggable>> _prevDraggables;
 };
 

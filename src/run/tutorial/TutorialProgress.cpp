@@ -1,0 +1,129 @@
+// The half of the tutorial manager that remembers which tracks are done and decides when the others start.
+#include "engine/Numbers.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "items/Item.h"
+#include "match/ConsumableZone.h"
+#include "match/GameManager.h"
+#include "match/MatchManager.h"
+#include "run/LevelManager.h"
+#include "run/RecordFile.h"
+#include "run/shop/ShopManager.h"
+#include "run/tutorial/TutorialManager.h"
+
+namespace odds {
+
+using Trigger = TutorialTrack::Type;
+
+bool TutorialManager::HasStartedTutorial() { return Files::Exists(TutorialSaveData::SavePath()); }
+
+void TutorialManager::WipeTutorialProgress() { RecordFile::Delete(TutorialSaveData::SavePath()); }
+
+void TutorialManager::LoadTutorialProgress() {
+  const bool hadFile = HasStartedTutorial();
+  const bool loaded = RecordFile::Read(
+      TutorialSaveData::SavePath(), "Error loading tutorial progress: ", [this](const std::string& text) {
+        _saveData = TutorialSaveData::FromJson(text);
+        const auto completed = _saveData.CompletedTutorials.ToDictionary();
+        for (TutorialTrack* track : Tracks) {
+          const auto entry = completed.find(track->Owner().Name);
+          if (entry == completed.end()) continue;
+          Log::Info("Loaded tutorial progress for {}: {}", entry->first, TrueFalse(entry->second));
+          track->Completed = entry->second;
+        }
+      });
+  if (!loaded) _saveData = TutorialSaveData::CreateDefault();
+  // A damaged file has been moved aside. With none in its place the next Play would delete the run.
+  if (hadFile && !HasStartedTutorial()) SaveTutorialProgress();
+}
+
+void TutorialManager::SaveTutorialProgress() {
+  OrderedMap<std::string, bool> completed;
+  for (const TutorialTrack* track : Tracks) completed[track->Owner().Name] = track->Completed;
+  _saveData.CompletedTutorials = SerializableDictionary(completed);
+
+  const std::filesystem::path path = TutorialSaveData::SavePath();
+  if (RecordFile::Write(path, "Error saving tutorial progress: ", [this] { return _saveData.ToJson(); })) {
+    Log::Info("Tutorial progress saved to: {}", path.string());
+  }
+}
+
+void TutorialManager::ResetTutorials() {
+  for (TutorialTrack* track : Tracks) track->Completed = false;
+  SaveTutorialProgress();
+  Log::Info("All tutorials have been reset!");
+}
+
+bool TutorialManager::HasSeenTrack(Trigger type) const {
+  const auto isSeen = [type](const TutorialTrack* track) { return track->type == type && track->Completed; };
+  return !GameManager::Instance().IsTutorialRun || std::ranges::any_of(Tracks, isSeen);
+}
+
+std::string TutorialManager::ForceWord() const { return _currentTrack ? _currentTrack->ForceWord : ""; }
+
+void TutorialManager::Start() {
+  MatchManager::Instance().OnNewHand.Add(this, &TutorialManager::OnNewHand);
+  MatchManager::Instance().OnBeforeNewHand.Add(this, &TutorialManager::OnBeforeNewHand);
+  ShopManager::Instance().OnShopOpened.Add(this, &TutorialManager::OnShopSeen);
+  LevelManager::Instance().OnBoardStateActive.Add(this, &TutorialManager::OnBoardSeen);
+}
+
+void TutorialManager::StartFirstTrackIfNotSeen() {
+  if (HasSeenTrack(Trigger::AnyTime) || Tracks.empty()) return Teardown();
+  if (LevelManager::Instance().Distance() == 0) return Setup(*Tracks.front());
+
+  // The progress was lost in the middle of the run. The lessons are written for a run's opening, and would
+  // ask for what can no longer be done.
+  for (TutorialTrack* track : Tracks) track->Completed = true;
+  SaveTutorialProgress();
+  Teardown();
+}
+
+TutorialTrack* TutorialManager::FirstUnseen(Trigger type) const {
+  const auto isUnseen = [type](const TutorialTrack* track) { return track->type == type && !track->Completed; };
+  const auto found = std::ranges::find_if(Tracks, isUnseen);
+  return found == Tracks.end() ? nullptr : found->Get();
+}
+
+bool TutorialManager::StartTrack(Trigger type) {
+  TutorialTrack* track = IsActive ? nullptr : FirstUnseen(type);
+  if (track) Setup(*track);
+  return track != nullptr;
+}
+
+void TutorialManager::OnNewHand(int wordsPlayed) {
+  if (wordsPlayed == 0 || StartTrack(Trigger::OnNewHand)) return;
+  if (!ConsumableZone::Instance().IsEmpty()) StartTrack(Trigger::OnHasSticker);
+}
+
+void TutorialManager::OnBeforeNewHand() {
+  const auto isCrown = [](const Item& item) { return item.Name == "Crown"; };
+  if (ConsumableZone::Instance().FindSpecificTile(isCrown)) StartTrack(Trigger::OnBeforeNewHand);
+}
+
+void TutorialManager::OnShopSeen() {
+  if (!StartTrack(Trigger::OnSawShop)) StartTrack(Trigger::OnSawPoolBallPack);
+}
+
+void TutorialManager::OnBoardSeen() {
+  if (!StartTrack(Trigger::OnSawBoard) && LevelManager::Instance().Distance() > 1)
+    StartTrack(Trigger::OnSawBoard2);
+}
+
+void TutorialManager::OnTrackCompleted(const TutorialTrack& track) {
+  if (track.type == Trigger::OnSawPoolBallPack) StartTrack(Trigger::OnSawRerollStep);
+}
+
+void TutorialManager::MaybeNextTrack() {
+  if (TutorialTrack* next = FirstUnseen(Trigger::AnyTime)) Setup(*next);
+}
+
+void TutorialManager::FinishTrack() {
+  Teardown();
+  _currentTrack->Completed = true;
+  OnTrackCompleted(*_currentTrack);
+  SaveTutorialProgress();
+  MaybeNextTrack();
+}
+
+}  // namespace odds

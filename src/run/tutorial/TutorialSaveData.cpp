@@ -1,0 +1,20 @@
+#include "run/tutorial/TutorialSaveData.h"
+
+#include "engine/platform/Files.h"
+#include "run/RecordJson.h"
+
+namespace odds {
+
+void Members(TutorialSaveData& progress, auto&& member) {
+  member("CompletedTutorials", progress.CompletedTutorials);
+}
+
+std::filesystem::path TutorialSaveData::SavePath() { return Files::DataPath("tutorial_progress.json"); }
+
+TutorialSaveData TutorialSaveData::FromJson(std::string_view text) {
+  return RecordJson::Read<TutorialSaveData>(text);
+}
+
+std::string TutorialSaveData::ToJson() const { return RecordJson::Write(*this); }
+
+}  // namespace odds

@@ -1,0 +1,350 @@
+// A run is saved only between stages, so the player may come back to any point before a lesson that was left
+// half-way. The first two tracks are then played again from the start; every later one asks only for what its
+// own trigger guarantees.
+#include "scenes/TutorialTracks.h"
+
+#include <fmt/format.h>
+
+#include "run/tutorial/TutorialStep.h"
+#include "run/tutorial/TutorialTrack.h"
+#include "scenes/Kit.h"
+
+namespace odds {
+namespace {
+
+using Trigger = TutorialTrack::Type;
+using Step = TutorialStep;
+
+// Where the instruction box goes, clear of what the step is about.
+constexpr Vec2 kMiddle = OnCanvas(960, 500);
+constexpr Vec2 kTop = OnCanvas(960, 220);
+constexpr Vec2 kBottom = OnCanvas(960, 830);
+constexpr Vec2 kLeft = OnCanvas(305, 600);
+constexpr Vec2 kRight = OnCanvas(1615, 600);
+constexpr Vec2 kTopLeft = OnCanvas(560, 250);
+constexpr Vec2 kUnderMoney = OnCanvas(1590, 440);
+
+struct Line {
+  // "{Click}" and "{click}" follow the platform. "{points}", "{mult}" and "{money}" colour the text up to
+  // "{end}".
+  std::string Says;
+  Vec2 Box = kMiddle;
+  std::vector<std::string> Lifts;
+  std::string PointsAt;
+  const char* DragsTo = "";     // on phones, where the thing pointed at has to go
+  bool Step::*Until = nullptr;  // none: until Next is pressed
+  char Letter = Step::kNoLetter;
+  bool Step::*Also = nullptr;
+  float Delay = -1;
+};
+
+struct Lesson {
+  const char* Name;
+  Trigger When;
+  const char* Deals;
+  std::vector<Line> Lines;
+};
+
+const std::vector<std::string> kTiles{"MatchBottomRow", "FieldRow"};
+
+Line Spell(char letter, std::string says, float delay = -1) {
+  return {.Says = std::move(says), .Box = kTop, .Lifts = kTiles, .Letter = letter, .Delay = delay};
+}
+
+Line PlayWord(std::string says, bool Step::*also = nullptr) {
+  return {.Says = std::move(says),
+          .Box = kTop,
+          .Lifts = {"FieldRow", "PlayButton"},
+          .PointsAt = "PlayButton",
+          .Until = &Step::GoNextOnWordPlayed,
+          .Also = also};
+}
+
+Line Buy(std::string offer, std::string cell, std::string says, Vec2 box, float delay = -1) {
+  return {.Says = std::move(says) + " {ToBuy}",
+          .Box = box,
+          .Lifts = {std::move(cell), "Money", "BuyZone"},
+          .PointsAt = std::move(offer),
+          .DragsTo = "BuyZone",
+          .Until = &Step::GoNextOnItemBought,
+          .Delay = delay};
+}
+
+Line Take(std::string offer, std::string holder, std::string says) {
+  return {.Says = std::move(says) + " {ToTake}",
+          .Box = kLeft,
+          .Lifts = {std::move(holder), "BuyZone"},
+          .PointsAt = std::move(offer),
+          .DragsTo = "BuyZone",
+          .Until = &Step::GoNextOnItemTaken,
+          .Delay = 1.3f};
+}
+
+Line Open(std::string button, std::string says, bool Step::*until, bool Step::*also = nullptr) {
+  return {.Says = std::move(says),
+          .Box = kTopLeft,
+          .Lifts = {button},
+          .PointsAt = button,
+          .Until = until,
+          .Also = also};
+}
+
+// The page explains itself.
+const Line kReadThePage{.Until = &Step::GoNextOnOverlayClosed};
+
+Lesson FirstWord() {
+  return {
+      "FirstWord",
+      Trigger::FirstWord,
+      "atc",
+      {
+          {.Says = "Welcome to Odds & Words! Spell words, beat the targets and cross four boards to win.",
+           .Also = &Step::ShowIcon,
+           .Delay = 0.6f},
+          {.Says = "This is you. Each move is one square up or right. {Click} a glowing square.",
+           .Box = kLeft,
+           .Lifts = {"Slot 0", "PlayerTile"},
+           .PointsAt = "Slot 1",
+           .Until = &Step::GoNextOnBoardInteraction,
+           .Also = &Step::HighlightNonEventActiveSlots},
+          Spell('c', "A match! Let's spell CAT with the tiles in your tray. {Click} the C.", 1.5f),
+          Spell('a', "Now {click} the A."),
+          Spell('t', "And the T."),
+          {.Says = "A word scores {points}points{end} × {mult}mult{end}. Longer words start with more of both, "
+                   "and each tile adds its own points.",
+           .Box = kBottom,
+           .Lifts = {"PointsBox", "Times", "MultBox", "FieldRow"}},
+          {.Says = "Reach the {money}target{end} before you run out of words, or the run is over.",
+           .Box = OnCanvas(1190, 620),
+           .Lifts = {"ScorePanel", "ProgressBar", "WordsLeft"}},
+          PlayWord("{Click} Play to score your word."),
+      }};
+}
+
+// CAT scores 40 and QUIZ 96, so the second word, and only the second, reaches the target of 100.
+Lesson FirstBlank() {
+  return {"FirstBlank",
+          Trigger::AnyTime,
+          "uiq",
+          {
+              Spell('q',
+                    "Nice! Rare letters are worth the most. {Click} the Q: it adds {points}10 points{end}.", 1),
+              Spell('u', "Then the U."),
+              Spell('i', "And the I."),
+              {.Says = "One letter short? A blank can be any letter, and you get a few in every match. "
+                       "{Click} Blank.",
+               .Box = kTop,
+               .Lifts = {"FieldRow", "DrawBlankButton"},
+               .PointsAt = "DrawBlankButton",
+               .Until = &Step::GoNextOnBlankPressed},
+              PlayWord("The blank finds a letter that fits, all by itself. {Click} Play to beat the target!",
+                       &Step::RequireBlankInWord),
+          }};
+}
+
+Lesson FirstShop() {
+  return {
+      "FirstShop",
+      Trigger::OnSawShop,
+      "",
+      {
+          {.Says = "Every win pays {money}$3{end}, plus {money}$1{end} for each word you didn't need and "
+                   "{money}$1{end} for every {money}$5{end} you have saved.",
+           .Box = kUnderMoney,
+           .Lifts = {"Money"},
+           .Delay = 0.8f},
+          Buy("Steak", "Shop Slot Item 0", "The Steak gives {mult}+7 mult{end} to every noun.", kRight),
+          {.Says = "Knick-knacks like this work on every word, for as long as you keep them. "
+                   "{ToRead} one to see what it does.",
+           .Box = OnCanvas(1060, 440),
+           .Lifts = {"Persistents"},
+           .Also = &Step::ShowIcon},
+          Buy("Crown", "Shop Slot Item 1", "Stickers are used once. The Crown turns tiles to gold.", kRight),
+          {.Says = "Save the rest for later. {Click} Next round.",
+           .Box = OnCanvas(1500, 740),
+           .Lifts = {"NextRoundButton"},
+           .PointsAt = "NextRoundButton",
+           .Until = &Step::GoNextOnLeftShop},
+      }};
+}
+
+Lesson RisingTargets() {
+  return {"RisingTargets",
+          Trigger::OnSawBoard,
+          "",
+          {
+              {.Says = "Each number is a match's target. They climb fast, so make the most of every shop.",
+               .Box = kLeft,
+               .Lifts = {"BoardGrid", "PlayerTile"},
+               .Delay = 0.7f},
+          }};
+}
+
+Lesson UseTheCrown(bool phone) {
+  return {
+      "UseTheCrown",
+      Trigger::OnBeforeNewHand,
+      "oc",
+      {
+          Spell('c', "Time to try your Crown. Stickers work on the tiles you lay out. {Click} the C.", 0.5f),
+          Spell('o', "The Crown can gild two tiles. Add the O."),
+          {.Says = phone ? "With one or two tiles laid out, drag the Crown down onto Use."
+                         : "With one or two tiles laid out, click the Crown, then its Play button.",
+           .Box = kTopLeft,
+           .Lifts = {"Crown", "FieldRow", "MatchBottomRow", "UseZone"},
+           .PointsAt = "Crown",
+           .DragsTo = "UseZone",
+           .Until = &Step::GoNextOnStickerUsed},
+          {.Says = "Gold tiles earn {money}$1{end} each time they are played. Now finish a word of your own: "
+                   "your Steak loves nouns!",
+           .Box = kTop,
+           .Lifts = kTiles,
+           .Delay = 0.7f},
+      }};
+}
+
+Lesson BagAndLevels() {
+  return {"BagAndLevels",
+          Trigger::OnNewHand,
+          "",
+          {
+              Open("BagButton",
+                   "After each word you draw a whole new hand. {Click} Bag to see what is left to draw.",
+                   &Step::GoNextOnBagOpened, &Step::ShowBagIcon),
+              kReadThePage,
+              Open("ReferenceButton",
+                   "Each word length has a level that sets its {points}points{end} and {mult}mult{end}. "
+                   "{Click} Levels to see them.",
+                   &Step::GoNextOnReferenceOpened),
+              kReadThePage,
+              {.Says = "Stuck? Shuffle mixes up your tray, and Delete takes a tile back.{OrType}",
+               .Box = OnCanvas(960, 690),
+               .Lifts = {"shuffleButton", "backspaceButton"},
+               .Also = &Step::ShowIcon},
+          }};
+}
+
+Lesson Packs() {
+  return {
+      "Packs",
+      Trigger::OnSawPoolBallPack,
+      "",
+      {
+          Buy("Pool Ball Pack", "Shop Slot Pack 0", "A pack lets you pick one of several things.", kLeft, 0.8f),
+          Take("6-Ball", "PoolballRewardManager", "A pool ball levels up words of its length, for good."),
+          Buy("Sticker Pack", "Shop Slot Pack 1", "This pack holds stickers to keep for later.", kLeft, 3),
+          Take("StickerSlot", "StickerSheet", "{ToRead} a sticker to see what it does."),
+      }};
+}
+
+Lesson Rerolling() {
+  return {"Rerolling",
+          Trigger::OnSawRerollStep,
+          "",
+          {
+              {.Says = "Nothing else you fancy? {Click} Reroll to pay for new offers.",
+               .Box = OnCanvas(420, 740),
+               .Lifts = {"RerollButton", "Money"},
+               .PointsAt = "RerollButton",
+               .Until = &Step::GoNextOnReroll,
+               .Delay = 1.6f},
+              {.Says = "Look for things that work together. The Watermelon makes every word a noun, "
+                       "which suits a Steak.",
+               .Box = kRight,
+               .Lifts = {"Shop Slot Item 0", "Persistents"},
+               .Also = &Step::ShowIcon},
+          }};
+}
+
+Lesson EventsAndBoss() {
+  return {
+      "EventsAndBoss",
+      Trigger::OnSawBoard2,
+      "",
+      {
+          {.Says = "Pictures are events: a gift or a gamble in place of a match. {ToPeek} one to see which.",
+           .Box = kLeft,
+           .Also = &Step::HighlightEventSlots,
+           .Delay = 0.7f},
+          {.Says = "The boss bends the rules of its match. {ToPeek} it to plan ahead. Beat all four bosses "
+                   "to win. Good luck!",
+           .Box = kRight,
+           .Lifts = {"Slot 15"}},
+      }};
+}
+
+Lesson SpareSticker(bool phone) {
+  return {
+      "SpareSticker",
+      Trigger::OnHasSticker,
+      "",
+      {
+          {.Says = phone ? "Don't forget what you are holding! Drag it down to use it, or to sell it for cash."
+                         : "Don't forget what you are holding! Click it to play it, or to sell it for cash.",
+           .Box = OnCanvas(800, 400),
+           .Lifts = {"Consumables"},
+           .Also = &Step::ShowIcon},
+      }};
+}
+
+std::string Worded(const std::string& says, bool phone) {
+  using namespace fmt::literals;
+  const auto pick = [phone](const char* desktop, const char* touch) { return phone ? touch : desktop; };
+  return fmt::format(fmt::runtime(says),                                                      //
+                     "Click"_a = pick("Click", "Tap"),                                        //
+                     "click"_a = pick("click", "tap"),                                        //
+                     "ToRead"_a = pick("Point at", "Tap"),                                    //
+                     "ToPeek"_a = pick("Point at", "Press and hold"),                         //
+                     "ToBuy"_a = pick("Click it to buy it.", "Drag it up to buy it."),        //
+                     "ToTake"_a = pick("Click one to take it.", "Drag one up to take it."),   //
+                     "OrType"_a = pick(" You can also type your word and press Enter.", ""),  //
+                     "points"_a = "<color=#0B7FC0>", "mult"_a = "<color=#D45F00>",
+                     "money"_a = "<color=#A87400>", "end"_a = "</color>");
+}
+
+// Everything is shut but what the step waits for.
+void SetGates(Step& step) {
+  const bool choosesTiles = step.WaitsForLetter() || step.GoNextOnStickerUsed;
+  step.DisableBoardInteraction = !step.GoNextOnBoardInteraction;
+  step.DisableMatchInteraction = !choosesTiles;
+  step.DisableLetterControl = !step.GoNextOnStickerUsed;
+  step.DisallowBlanks = !step.GoNextOnBlankPressed;
+  step.DisableSubmit = !step.GoNextOnWordPlayed;
+  step.DisableShopButtons = !step.GoNextOnLeftShop && !step.GoNextOnReroll;
+  step.DisableAllDraggables = true;
+  step.AllowHighlightedDraggables = step.GoNextOnItemTaken || step.GoNextOnStickerUsed;
+}
+
+void AddStep(Object& track, const Line& line, bool phone) {
+  constexpr Vec2 kNextOffset{kInstructionBoxSize.x / 2 - 130, -kInstructionBoxSize.y / 2 - 14};
+  Object& object = track.AddChild(fmt::format("Step {}", track.ChildCount()));
+  auto& step = object.Add<Step>();
+  step.Text = Worded(line.Says, phone);
+  step.Instruction = object.AddChild("Instruction", line.Box);
+  step.Next = object.AddChild("Next", line.Box + kNextOffset);
+  step.HighlightObjectsByName = line.Lifts;
+  step.FocusObjectOne = line.PointsAt;
+  step.FocusObjectTwo = phone ? line.DragsTo : "";
+  step.GoNextOnLetterChosen = line.Letter;
+  step.AppearDelay = line.Delay;
+  if (line.Until) step.*line.Until = true;
+  if (line.Also) step.*line.Also = true;
+  SetGates(step);
+}
+
+}  // namespace
+
+std::vector<Ref<TutorialTrack>> AddTutorialTracks(Object& parent, bool phone) {
+  std::vector<Ref<TutorialTrack>> tracks;
+  for (const Lesson& lesson : {FirstWord(), FirstBlank(), FirstShop(), RisingTargets(), UseTheCrown(phone),
+                               BagAndLevels(), Packs(), Rerolling(), EventsAndBoss(), SpareSticker(phone)}) {
+    auto& track = parent.AddChild(lesson.Name).Add<TutorialTrack>();
+    track.type = lesson.When;
+    track.ForceWord = lesson.Deals;
+    for (const Line& line : lesson.Lines) AddStep(track.Owner(), line, phone);
+    tracks.emplace_back(track);
+  }
+  return tracks;
+}
+
+}  // namespace odds
