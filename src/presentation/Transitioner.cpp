@@ -236,6 +236,7 @@ void Transitioner::HideCanvas(Object& canvas, bool instant) {
   if (!canvas.IsActiveSelf()) return;
   auto& group = *canvas.Get<CanvasGroup>();
   group.TakesPointer = false;
+  if (instant) group.Alpha = 0;
   KillTweensOf(&group);
   FadeGroup(group, 0, instant ? 0 : Duration / 2).OnComplete(&canvas, [&canvas] { canvas.SetActive(false); });
 }

@@ -1,0 +1,226 @@
+#include <nlohmann/json.hpp>
+#include <random>
+#include <stdexcept>
+
+#include "engine/platform/Files.h"
+#include "engine/draw/Label.h"
+#include "items/TrayDB.h"
+#include "run/MacroSaveManager.h"
+#include "run/SaveManager.h"
+#include "run/Slot.h"
+#include "support/GameTest.h"
+
+namespace odds {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void Furnish(SaveData& save) {
+  Table::StandAt(save, 1, 1, 2);
+  save.Money = -3;
+  save.MaxBlanks = 7;
+  save.SelectedTrayName = "Volt";
+  save.SelectedDifficulty = DifficultyTier::Scholar;
+  save.EndRoundData = {.BestWord = "quiz", .BestWordPoints = UINT64_MAX};
+  save.WordPlayedCount = SerializableDictionary<std::string, int>({{"quiz", 2}, {"cat", 1}});
+  save.PersistentItemStates = {{"Faceless Doll", EditionType::None, RarityLevel::Cursed},
+                               {"Moustache", EditionType::Shiny, RarityLevel::Common, {{"mult", "12"}}}};
+  save.ConsumableItemStates = {{"Coin"}, {"3-Ball"}};
+  save.TileStates = {{'q', 20, 0, 1.1f, false, EnhancementType::Wooden, TileLocation::Bag},
+                     {' ', 4, 0, 1, false, EnhancementType::Blackboard, TileLocation::Bag},
+                     {'a', 1, 15, 1, false, EnhancementType::Diamond, TileLocation::Discard}};
+}
+
+class SaveTest : public GameTest {
+ protected:
+  void TearDown() override {
+    Files::AfterReplaceStep = nullptr;
+    GameTest::TearDown();
+  }
+
+  static std::string SavedText() { return Files::Read(SaveManager::SavePath()); }
+  static std::string Resaved() {
+    SaveManager::Instance().SaveGame();
+    SaveData save = Saved();
+    save.LastSaveTime.clear();
+    return save.ToJson();
+  }
+  static void FailWritesAt(Files::ReplaceStep failing) {
+    Files::AfterReplaceStep = [failing](Files::ReplaceStep step) {
+      if (step == failing) throw std::runtime_error("The disk is full.");
+    };
+  }
+
+  void LoadText(const std::string& text) {
+    Files::Replace(SaveManager::SavePath(), text);
+    Scene::Load("Main");
+    game->Step(2);
+  }
+  static Slot* OfferedCell() {
+    for (const auto direction : {LevelManager::Direction::Right, LevelManager::Direction::Up}) {
+      if (Slot* cell = Walker().NextSlot(direction); cell && cell->IsClickable) return cell;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(SaveTest, SavingAndLoadingChangesNothing) {
+  StartRun(Furnish);
+  const std::string first = Resaved();
+  QuitAndContinue();
+  EXPECT_EQ(Resaved(), first);
+
+  const Json file = Json::parse(first);
+  EXPECT_EQ(file["MaxBlanks"], 7);
+  EXPECT_EQ(file["EndRoundData"]["BestWordPoints"], UINT64_MAX);
+  EXPECT_EQ(file["WordPlayedCount"].dump(), R"({"keys":["quiz","cat"],"values":[2,1]})");
+  EXPECT_EQ(file["PersistentItemStates"][1]["SerializedCustomData"].dump(), R"([{"key":"mult","value":"12"}])");
+  EXPECT_EQ(file["Boards"][1]["BoardSlots"][1].dump(),
+            R"({"Type":1,"IsCompleted":false,"Row":0,"Column":1,"BossType":1,"RandomEventName":""})");
+  EXPECT_EQ(file["TileStates"][0].dump(), R"({"Letter":113,"Points":20,"Mult":0,"TimesMult":1.1,)"
+                                          R"("IsDebuffed":false,"EnhancementType":1,"Location":0})");
+  EXPECT_THAT(HeldItems(), testing::ElementsAre("Faceless Doll", "Moustache", "Coin", "3-Ball"));
+}
+
+TEST_F(SaveTest, AMatchIsSavedOnlyOnceItsShopIsLeft) {
+  StartShop();
+  QuitAndContinue();
+  EXPECT_EQ(Walker().PlayerCoordinates, Vec2Int(0, 0));
+  EXPECT_EQ(Saved().LastSaveTime, "") << "Loading must not write.";
+
+  Walk();
+  WinMatch();
+  Collect();
+  LeaveShop();
+  QuitAndContinue();
+  EXPECT_EQ(Walker().PlayerCoordinates, Vec2Int(0, 1));
+  EXPECT_EQ(Game().Money, 2 + 3 + 4);
+  EXPECT_EQ(Match().BagSize(), 25);
+}
+
+TEST_F(SaveTest, AFileThatCannotBePlayedIsKeptAsideAndANewRunBegins) {
+  StartRun(Furnish);
+  const std::string sound = SavedText();
+  const auto with = [&](const char* member, Json value) {
+    Json file = Json::parse(sound);
+    file.at(Json::json_pointer(member)) = std::move(value);
+    return file.dump();
+  };
+  const std::string damaged[] = {
+      "", "{}", "[]", "\xff\xfe{", sound.substr(0, sound.size() / 2), R"({"Money":NaN})", R"({"Money":1e999})",
+      std::string(200'000, '[') + std::string(200'000, ']'),
+      with("/Money", "many"),
+      with("/Money", 1LL << 40),
+      with("/Boards", Json::array()),
+      with("/Boards/3/BoardSlots", Json::array()),
+      with("/Boards/1/BoardSlots/2/Row", 4),
+      with("/Boards/1/BoardSlots/2/Type", 6),
+      with("/Boards/3/BoardSlots/2/Type", 3),
+      with("/Boards/2/BoardSlots/15/IsCompleted", true),
+      with("/Boards/1/PlayerCoordinates/x", -1),
+      with("/Boards/1/PlayerCoordinates", {{"x", 3}, {"y", 3}}),
+      with("/CurrentBoardIndex", 4),
+      with("/SelectedTrayName", "Silver"),
+      with("/TileStates/0/Letter", 'A'),
+      with("/TileStates/0/Letter", 'a' + 256),
+      with("/TileStates/0/Location", 4),
+      with("/MaxWords", 0),
+      with("/WordPlayedCount/values", Json::array()),
+  };
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(&text - damaged);
+    LoadText(text);
+    ExpectError("Error loading game: ");
+    ExpectError("Failed to load save data, creating new game");
+    EXPECT_TRUE(Files::Read(Files::DataPath("gamesave.json.damaged")) == text);
+    EXPECT_EQ(Saved().SelectedTrayName, "Starter");
+    EXPECT_TRUE(Walker().IsBoardInView() && OfferedCell());
+  }
+}
+
+TEST_F(SaveTest, ContinuingADamagedRunFromTheMenuStartsOnTheFirstTray) {
+  StartRun(Furnish);
+  Files::Replace(SaveManager::SavePath(), "{\"Money\": ");
+  QuitAndContinue();
+  log.Errors.clear();
+  EXPECT_EQ(Files::Read(Files::DataPath("gamesave.json.damaged")), "{\"Money\": ");
+  EXPECT_EQ(TrayDB::Instance().CurrentTrayIndex(), 0);
+  EXPECT_TRUE(OfferedCell());
+}
+
+TEST_F(SaveTest, UnknownItemsBossesAndTiersFallBack) {
+  StartRun([](SaveData& save) {
+    StandAt(save, 0, 3, 2);
+    CellOf(save, 3, 3).BossType = static_cast<BossType>(42);
+    save.SelectedDifficulty = static_cast<DifficultyTier>(7);
+    save.PersistentItemStates = {{"Teapot"}, {"Anchor"}, {"Coin"}};
+  });
+  Walk();
+  EXPECT_EQ(Match().CurrentBoss->Type(), BossType::Shortener);
+  EXPECT_EQ(Walker().RoundTarget(), 3600u);
+  EXPECT_THAT(HeldItems(), testing::ElementsAre("Anchor"));
+  ExpectError("Unknown boss type: 42");
+  ExpectError("Difficulty 7 not found");
+  ExpectError("Teapot");
+  ExpectError("Coin");
+}
+
+TEST_F(SaveTest, WhateverAMutatedFileLoadsAsCanBePlayedAndSavedAgain) {
+  StartRun(Furnish);
+  const Json sound = Json::parse(Resaved());
+  const Json leaves = sound.flatten();
+  const Json values = {0, 1, 2, 3, 5, 9, -1, 1'000'000, INT_MAX, INT_MIN, 1e300, true, nullptr, "", "Joker", "1e99"};
+  std::mt19937 dice(1);
+  for (int attempt = 0; attempt < 60; ++attempt) {
+    Json file = sound;
+    // Cells are most of the file, so each attempt also changes something near its end.
+    for (const size_t reach : {leaves.size(), size_t{55}}) {
+      const std::string member = std::prev(leaves.end(), 1 + dice() % reach).key();
+      file.at(Json::json_pointer(member)) = values[dice() % values.size()];
+    }
+    SCOPED_TRACE(Json::diff(sound, file).dump());
+    LoadText(file.dump());
+    ASSERT_TRUE(Walker().IsBoardInView() && OfferedCell());
+    ASSERT_NO_THROW(SaveData::FromJson(Resaved()).CheckPlayable(Walker().BoardSizes));
+  }
+  log.Errors.clear();
+}
+
+TEST_F(SaveTest, AnInterruptedWriteLeavesTheOldFileOrTheNew) {
+  using enum Files::ReplaceStep;
+  StartRun();
+  Game().ModMoney(10);
+  for (const Files::ReplaceStep step : {Opened, Written, Synced, Renamed}) {
+    FailWritesAt(step);
+    SaveManager::Instance().SaveGame();
+    ExpectError("Error saving game: The disk is full.");
+    EXPECT_EQ(Saved().Money, step == Renamed ? 12 : 2);
+  }
+}
+
+TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsTheOldProgressAndShowsItsSummary) {
+  StartRun([](SaveData& save) { StandAt(save, 3, 3, 2); });
+  MacroSaveManager::Instance().MarkCompleted("Volt", DifficultyTier::Adept);
+  const std::string before = Files::Read(MacroSaveData::SavePath());
+  FailWritesAt(Files::ReplaceStep::Written);
+  Walk();
+  WinMatch();
+  ExpectError("The disk is full.");
+  EXPECT_EQ(Files::Read(MacroSaveData::SavePath()), before);
+  EXPECT_EQ(EndRound::Instance().TitleText->Text, "You Win!");
+  EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+}
+
+TEST_F(SaveTest, DamagedProgressIsKeptAsideAndTheGameStarts) {
+  Launch();
+  const std::string damaged = R"({"Completions": [{"TrayName": "Starter", "Completed": true}, 7]})";
+  Files::Replace(MacroSaveData::SavePath(), damaged);
+  game->Relaunch();
+  ExpectError("Error loading macro save: ");
+  EXPECT_EQ(Files::Read(Files::DataPath("macro_progress.json.damaged")), damaged);
+  EXPECT_FALSE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+  EXPECT_TRUE(game->CanReach("PlayButton"));
+}
+
+}  // namespace
+}  // namespace odds
