@@ -1,0 +1,160 @@
+#include "engine/platform/sdl/WindowPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/paint/Painter.h"
+#include "engine/platform/sdl/FontFiles.h"
+#include "engine/platform/sdl/InputTranslator.h"
+#include "engine/platform/sdl/Png.h"
+#include "engine/platform/sdl/Rumbler.h"
+#include "engine/platform/sdl/SdlPixels.h"
+#include "engine/platform/sdl/Speakers.h"
+#include "engine/platform/sdl/WindowSurface.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+namespace odds {
+namespace {
+
+constexpr Vec2 kDesktopShape{16, 9};
+constexpr Vec2 kPhoneShape{19.5f, 9};
+constexpr float kShareOfDisplay = 5.f / 6;
+constexpr Vec2Int kSmallestWindow{480, 270};
+
+using Window = Owned<SDL_Window, SDL_DestroyWindow>;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+class VideoSystem {
+ public:
+  VideoSystem() {
+    // Left to choose, SDL settles for a display that nobody can see. Wayland complains without its folder.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "wayland,x11,kmsdrm" : "x11,kmsdrm");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  }
+  ~VideoSystem() { SDL_Quit(); }
+  VideoSystem(const VideoSystem&) = delete;
+  VideoSystem& operator=(const VideoSystem&) = delete;
+};
+
+Window OpenWindow(const WindowSettings& settings) {
+  SDL_Rect display{0, 0, 1280, 720};
+  SDL_GetDisplayUsableBounds(0, &display);
+  const Vec2 shape = settings.ForTouch ? kPhoneShape : kDesktopShape;
+  const Vec2 room = Vec2(display.w, display.h) * kShareOfDisplay / shape;
+  const Vec2Int size = glm::round(shape * std::min(room.x, room.y));
+  Window window(SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                 size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  if (!window) Fail("Cannot open a window");
+  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+  if (const Bitmap icon = Png::Load(settings.Icon).Halved(); !icon.IsEmpty()) {
+    SDL_SetWindowIcon(window.get(), ViewOf(icon).get());
+  }
+  return window;
+}
+
+// Keeps frames to the target rate by sleeping.
+class FramePacer {
+ public:
+  // Returns the seconds since the frame before.
+  float AwaitFrame() {
+    const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(Time::FrameRateTarget(), 1);
+    // Time lost in a stall is not made up for with hurried frames.
+    _due = std::max(_due + period, Clock::now());
+    std::this_thread::sleep_until(_due);
+    const Clock::time_point now = Clock::now();
+    return std::chrono::duration<float>(now - std::exchange(_last, now)).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Clock::time_point _due;
+  Clock::time_point _last = Clock::now();
+};
+
+std::filesystem::path TakePath(char* text, std::string_view failure) {
+  const Owned<char, SDL_free> owned(text);
+  if (!owned) Fail(failure);
+  return text;
+}
+
+}  // namespace
+
+struct WindowPlatform::Devices {
+  explicit Devices(const WindowSettings& settings) : Frame(OpenWindow(settings)), Fonts(settings.AssetFolder) {}
+
+  VideoSystem Video;
+  Window Frame;
+  WindowSurface Surface{*Frame};
+  FontFiles Fonts;
+  Painter Paint{Surface, Fonts};
+  Speakers Sound;
+  Rumbler Haptics;
+};
+
+WindowPlatform::WindowPlatform(const WindowSettings& settings)
+    : _devices(std::make_unique<Devices>(settings)),
+      _forTouch(settings.ForTouch),
+      _screenSize(_devices->Surface.Size()) {}
+
+WindowPlatform::~WindowPlatform() = default;
+
+void WindowPlatform::Run(World& world) {
+  InputTranslator translator(world.Inputs(), _forTouch);
+  DrawList list;
+  FramePacer pacer;
+  SDL_ShowWindow(_devices->Frame.get());
+  for (float seconds = 0; ReadEvents(translator); seconds = pacer.AwaitFrame()) {
+    world.Step(seconds);
+    if (SDL_GetWindowFlags(_devices->Frame.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) continue;
+    world.Draw(list);
+    _devices->Paint.Paint(list);
+    _devices->Surface.Present();
+  }
+}
+
+bool WindowPlatform::ReadEvents(InputTranslator& translator) {
+  SDL_PumpEvents();
+  _screenSize = _devices->Surface.Size();
+  Vec2Int points{};
+  SDL_GetWindowSize(_devices->Frame.get(), &points.x, &points.y);
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_RENDER_DEVICE_RESET) _devices->Paint.ForgetTextures();
+    translator.Translate(event, points, _screenSize);
+  }
+  return true;
+}
+
+std::filesystem::path WindowPlatform::ProgramFolder() {
+  return TakePath(SDL_GetBasePath(), "Cannot tell where the program is");
+}
+
+std::filesystem::path WindowPlatform::DataFolder(const char* name) {
+  return TakePath(SDL_GetPrefPath("", name), "Cannot make a folder for the saved games");
+}
+
+FontMetrics& WindowPlatform::Fonts() { return _devices->Fonts; }
+
+SoundDevice& WindowPlatform::Sound() { return _devices->Sound; }
+
+void WindowPlatform::PlayHaptic(HapticPreset preset) { _devices->Haptics.Play(preset); }
+
+void WindowPlatform::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+}
+
+}  // namespace odds

@@ -1,0 +1,51 @@
+// The real machine: a window, speakers and whatever can rumble. What cannot be done without throws a
+// std::runtime_error that a player can understand.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+namespace odds {
+
+class InputTranslator;
+class World;
+
+struct WindowSettings {
+  std::string Title;
+  std::filesystem::path AssetFolder;
+  std::filesystem::path Icon;
+  bool ForTouch = false;
+};
+
+class WindowPlatform final : public Platform {
+ public:
+  explicit WindowPlatform(const WindowSettings& settings);
+  ~WindowPlatform() override;
+
+  // Steps and draws the world until the player closes the window.
+  void Run(World& world);
+
+  static std::filesystem::path ProgramFolder();
+  // Made if it is not there yet.
+  static std::filesystem::path DataFolder(const char* name);
+
+  Vec2 ScreenSize() const override { return _screenSize; }
+  FontMetrics& Fonts() override;
+  SoundDevice& Sound() override;
+  void PlayHaptic(HapticPreset preset) override;
+  void OpenUrl(const std::string& url) override;
+
+ private:
+  // False once the window has been closed.
+  bool ReadEvents(InputTranslator& translator);
+
+  struct Devices;
+  std::unique_ptr<Devices> _devices;
+  bool _forTouch;
+  Vec2 _screenSize;
+};
+
+}  // namespace odds

@@ -1,0 +1,72 @@
+// The game, in a window.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <stdexcept>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/LogFile.h"
+#include "engine/platform/sdl/WindowPlatform.h"
+#include "engine/scene/World.h"
+#include "scenes/Launch.h"
+
+namespace odds {
+namespace {
+
+constexpr const char* kProgramName = "odds-and-words";
+constexpr bool kPhone = ODDS_PHONE;
+
+bool HoldsAssets(const std::filesystem::path& folder) {
+  for (const char* name : {"Sprites", "Sounds", "Fonts", "advanced-dictionary.txt", "dictionary.txt"}) {
+    if (!Files::Exists(folder / name)) return false;
+  }
+  return true;
+}
+
+std::filesystem::path FindAssets() {
+  const std::filesystem::path top = (WindowPlatform::ProgramFolder() / "..").lexically_normal();
+  const std::filesystem::path built = top / "assets";
+  const std::filesystem::path installed = top / "share" / kProgramName;
+  if (HoldsAssets(built)) return built;
+  if (HoldsAssets(installed)) return installed;
+  throw std::runtime_error(fmt::format("The game's assets are missing: they belong in {} or {}", built.string(),
+                                       installed.string()));
+}
+
+uint64_t FreshSeed() {
+  std::random_device device;
+  return uint64_t{device()} << 32 | device();
+}
+
+void Play(const std::filesystem::path& dataFolder) {
+  const std::filesystem::path assets = FindAssets();
+  WindowPlatform platform({"Odds & Words", assets, assets / "Sprites/Icon.png", kPhone});
+  World world(platform, {assets, dataFolder, FreshSeed()});
+  Launch(world, {kPhone, ODDS_COMMUNITY_URL});
+  platform.Run(world);
+  world.Prefs().Save();
+}
+
+int Main() {
+  const Log::Sink terminal([](Log::Severity severity,
+                              std::string_view line) { std::cerr << Log::PrefixOf(severity) << line << '\n'; },
+                           Log::Severity::Warning);
+  std::optional<LogFile> logFile;
+  try {
+    const std::filesystem::path dataFolder = WindowPlatform::DataFolder(kProgramName);
+    logFile.emplace(dataFolder);
+    Play(dataFolder);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace
+}  // namespace odds
+
+int main() { return odds::Main(); }
