@@ -1,8 +1,7 @@
-#include "presentation/Transitioner.h"
-
 #include "engine/draw/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "presentation/Transitioner.h"
 #include "run/events/QuestionMarkLevel.h"
 #include "run/events/RandomEventDB.h"
 #include "support/GameTest.h"
@@ -18,14 +17,14 @@ Level& EventNumber(int index) { return *RandomEventDB::Instance().AllLevels.at(i
 std::string Layout() {
   const Transitioner& stage = Stage();
   std::string shown;
-  for (const Object* group :
-       std::initializer_list<const Object*>{stage.Board, stage.ScreenTitle, stage.ShopItemsBoard, stage.ShopCanvas,
-                                            stage.MatchCanvas, stage.SharedCanvas, stage.Field, stage.MatchTopRow,
-                                            stage.MatchBottomRow, stage.MatchWinPanel, stage.LetterPack,
-                                            &EventNumber(0).Owner(), &EventNumber(1).Owner()}) {
+  for (const Object* group : std::initializer_list<const Object*>{
+           stage.Board, stage.ScreenTitle, stage.ShopItemsBoard, stage.ShopCanvas, stage.MatchCanvas,
+           stage.SharedCanvas, stage.Field, stage.MatchTopRow, stage.MatchBottomRow, stage.MatchWinPanel,
+           stage.LetterPack, &EventNumber(0).Owner(), &EventNumber(1).Owner()}) {
     if (!group->IsActiveInScene() || glm::length(group->Position()) > 13) continue;
     const auto* fade = group->Get<CanvasGroup>();
-    shown += fmt::format("{} at {:.2f}, {:.2f}", group->Name, group->Position().x + 50, group->Position().y + 50);
+    shown +=
+        fmt::format("{} at {:.2f}, {:.2f}", group->Name, group->Position().x + 50, group->Position().y + 50);
     if (fade) shown += fmt::format(" alpha {} pointer {}", fade->Alpha, fade->TakesPointer);
     if (group == stage.ScreenTitle) shown += " " + stage.ScreenTitleText->Text;
     shown += '\n';

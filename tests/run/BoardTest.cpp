@@ -1,7 +1,6 @@
-#include "run/Board.h"
-
 #include "engine/draw/Label.h"
 #include "presentation/TooltipManager.h"
+#include "run/Board.h"
 #include "run/PlayerTile.h"
 #include "run/Slot.h"
 #include "run/events/QuestionMarkLevel.h"

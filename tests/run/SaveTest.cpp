@@ -2,8 +2,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "engine/platform/Files.h"
 #include "engine/draw/Label.h"
+#include "engine/platform/Files.h"
 #include "items/TrayDB.h"
 #include "run/MacroSaveManager.h"
 #include "run/SaveManager.h"
@@ -107,7 +107,13 @@ TEST_F(SaveTest, AFileThatCannotBePlayedIsKeptAsideAndANewRunBegins) {
     return file.dump();
   };
   const std::string damaged[] = {
-      "", "{}", "[]", "\xff\xfe{", sound.substr(0, sound.size() / 2), R"({"Money":NaN})", R"({"Money":1e999})",
+      "",
+      "{}",
+      "[]",
+      "\xff\xfe{",
+      sound.substr(0, sound.size() / 2),
+      R"({"Money":NaN})",
+      R"({"Money":1e999})",
       std::string(200'000, '[') + std::string(200'000, ']'),
       with("/Money", "many"),
       with("/Money", 1LL << 40),
@@ -169,7 +175,8 @@ TEST_F(SaveTest, WhateverAMutatedFileLoadsAsCanBePlayedAndSavedAgain) {
   StartRun(Furnish);
   const Json sound = Json::parse(Resaved());
   const Json leaves = sound.flatten();
-  const Json values = {0, 1, 2, 3, 5, 9, -1, 1'000'000, INT_MAX, INT_MIN, 1e300, true, nullptr, "", "Joker", "1e99"};
+  const Json values = {0,       1,       2,     3,    5,       9,  -1,      1'000'000,
+                       INT_MAX, INT_MIN, 1e300, true, nullptr, "", "Joker", "1e99"};
   std::mt19937 dice(1);
   for (int attempt = 0; attempt < 60; ++attempt) {
     Json file = sound;
