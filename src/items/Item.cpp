@@ -126,11 +126,11 @@ Tween Item::Sell() {
   if (!GetDestinationZone().Contains(this)) return NoopTween();
   LeaveZone();
   HapticManager::Pulse(HapticType::LightImpact);
-  if (!PiggyBankEvent::IsActive()) {
+  if (PiggyBankEvent* piggyBank = PiggyBankEvent::Active()) {
+    piggyBank->StartRoutine(piggyBank->SellItemSequence(*this));
+  } else {
     GameManager::Instance().ModMoney(GetSellPrice());
     Owner().Destroy();
-  } else if (auto* piggyBank = Scene::FindFirst<PiggyBankEvent>()) {
-    piggyBank->StartRoutine(piggyBank->SellItemSequence(*this));
   }
   return NoopTween();
 }

@@ -43,14 +43,6 @@ ItemTemplates DrawUpTo(int count, auto draw) {
   return drawn;
 }
 
-int MostPlayedLength() {
-  std::pair<int, int> best{1, 0};
-  for (const auto& played : GameManager::Instance().WordLengthPlayCount) {
-    if (played.second > best.second) best = played;
-  }
-  return best.first;
-}
-
 std::vector<WeightedItem> Reweighed(const ItemTemplates& templates, const std::vector<WeightedItem>& previous) {
   std::vector<WeightedItem> table;
   for (const ItemTemplate* item : templates) {
@@ -131,7 +123,9 @@ ItemTemplates ItemDB::RollPoolBalls(int count, bool honorGuarantee) {
   for (const WeightedItem& entry : PoolBallsTable) candidates.push_back(entry.Item);
   const bool guaranteed = honorGuarantee && GameManager::Instance().GuaranteeMostPlayedPoolBall;
   const ItemTemplate* favourite =
-      guaranteed ? Find(candidates, fmt::format("{}-Ball", MostPlayedLength())) : nullptr;
+      guaranteed
+          ? Find(candidates, fmt::format("{}-Ball", GameManager::Instance().MostPlayedLength().value_or(1)))
+          : nullptr;
   std::erase(candidates, favourite);
   return DrawUpTo(count, [&](const ItemTemplates& drawn) {
     if (favourite && drawn.empty()) return favourite;

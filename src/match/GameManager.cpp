@@ -82,6 +82,16 @@ OrderedMap<int, WordLengthLevel> GameManager::StartingWordLengthLevels() {
   return levels;
 }
 
+std::optional<int> GameManager::MostPlayedLength() const {
+  std::optional<int> favourite;
+  for (int most = 0; const auto& [length, count] : WordLengthPlayCount) {
+    if (count <= most) continue;
+    favourite = length;
+    most = count;
+  }
+  return favourite;
+}
+
 void GameManager::ModMoney(int delta) {
   if (delta < 0) EndRoundData.MoneySpent = SaturatingAdd(EndRoundData.MoneySpent, -int64_t{delta});
   const int before = std::exchange(Money, SaturatingAdd(Money, delta));

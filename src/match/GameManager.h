@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ class GameManager : public Component, public FirstInstance<GameManager> {
   bool SkipSaveLoad = false;
   bool DebugWin = false;
   bool DebugLose = false;
+
+  // The first of the lengths scored most often; none before the first word.
+  std::optional<int> MostPlayedLength() const;
 
   bool CanAfford(int money) const { return Money >= money; }
   void ModMoney(int delta);

@@ -161,10 +161,7 @@ void WordScorer::Record(uint64_t wordScore) const {
   if (wordScore <= statistics.BestWordPoints) return;
   statistics.BestWord = _word.Word;
   statistics.BestWordPoints = wordScore;
-  statistics.MostPlayedWordLength =
-      std::ranges::max_element(game.WordLengthPlayCount, {}, [](const auto& count) {
-        return count.second;
-      })->first;
+  statistics.MostPlayedWordLength = game.MostPlayedLength().value_or(0);
   const auto level = game.WordLengthLevels.find(statistics.MostPlayedWordLength);
   statistics.MostPlayedWordLengthLevel = level == game.WordLengthLevels.end() ? 0 : level->second.level;
 }

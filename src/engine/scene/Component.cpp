@@ -1,5 +1,11 @@
 #include "engine/scene/Component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+#include <utility>
+
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
 
@@ -11,6 +17,13 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return Routines::Start(*this, std::move(routine)); }
+
+std::string Component::TypeName() const {
+  const std::unique_ptr<char, decltype(&std::free)> full(
+      abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), &std::free);
+  const std::string_view name = full.get();
+  return std::string(name.substr(name.rfind(':') + 1));
+}
 
 void Component::DestroyComponent() { World::Current()._doomedComponents.emplace_back(this); }
 

@@ -1,6 +1,8 @@
 // One behaviour or look of a scene object. A builder fills its public fields; then it wakes.
 #pragma once
 
+#include <string>
+
 #include "engine/Math.h"
 #include "engine/scene/Ref.h"
 
@@ -23,6 +25,8 @@ class Component : public Entity {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutines() { ++_routineEpoch; }
   uint32_t RoutineEpoch() const { return _routineEpoch; }
+
+  std::string TypeName() const;  // for logs
 
   // Takes this component off its object when the frame ends.
   void DestroyComponent();

@@ -1,4 +1,4 @@
-// Lists the scene's events and chooses which one a cell gets. An event's key is its object's name.
+// Lists the scene's events and chooses which one a cell gets. An event's object name is its key in the save.
 #pragma once
 
 #include <set>
@@ -18,7 +18,7 @@ class RandomEventDB : public Singleton<RandomEventDB> {
 
   std::vector<Ref<QuestionMarkLevel>> AllLevels;
 
-  // Each gives null when no event fits.
+  // No event comes twice in a run until none that is unused fits. All three are null when there is none.
   QuestionMarkLevel* GetEventForBoardGeneration(int slotIdx, int boardIndex, Names& usedEvents) const;
   QuestionMarkLevel* GetEventForItemEffect(int slotIdx, const Names& excludeEvents,
                                            bool excludeContracts) const;
