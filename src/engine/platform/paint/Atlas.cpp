@@ -56,7 +56,7 @@ const Atlas::Entry& Atlas::Add(const Key& key, const Bitmap& picture, const Rect
   const auto [page, at] = Reserve(padded.Size());
   page->Pixels->Write(padded, at);
   page->LastUsed = _frame;
-  const Vec2 corner = at + 1;
+  const Vec2 corner = at + Bitmap::kGutter;
   return _entries[key] = {
              page, {corner, corner + Vec2(picture.Size())}, {corner + frame.Min, corner + frame.Max}};
 }

@@ -50,9 +50,12 @@ Bitmap Bitmap::Halved() const {
 }
 
 Bitmap Bitmap::WithGutter() const {
-  return Generate(_size + 2, [this](int x, int y) {
-    const Pixel pixel = Nearest(x - 1, y - 1);
-    return pixel.A > 0 ? pixel : BlendSquare(*this, x - 2, y - 2, 3).WithAlpha(0);
+  const Vec2Int last = _size + 2 * kGutter - 1;
+  return Generate(last + 1, [&](int x, int y) {
+    const Pixel pixel = Nearest(x - kGutter, y - kGutter);
+    const bool isOutermost = x == 0 || y == 0 || x == last.x || y == last.y;
+    if (pixel.A > 0 && !isOutermost) return pixel;
+    return BlendSquare(*this, x - kGutter - 1, y - kGutter - 1, 3).WithAlpha(0);
   });
 }
 

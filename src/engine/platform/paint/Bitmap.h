@@ -52,9 +52,10 @@ class Bitmap {
 
   void Paste(const Bitmap& piece, Vec2Int at);
   Bitmap Halved() const;
-  // Ready to be filtered: the edge pixels are repeated all round, so that neighbours in an atlas do not show,
-  // and clear pixels take the colour beside them, so that outlines get no dark fringe.
+  // Ready to be filtered. The edge pixels are repeated all round, so that neighbours in an atlas do not show,
+  // and then again but clear. Clear pixels take the colour beside them, so that outlines get no dark fringe.
   Bitmap WithGutter() const;
+  static constexpr int kGutter = 2;
 
  private:
   Vec2Int _size{};

@@ -44,6 +44,24 @@ Affine FrameToTexture(const Rect& frame) {
 // All of the entry's pixels, measured in its frame.
 Rect WholeOf(const Atlas::Entry& entry) { return FrameToTexture(entry.Frame).Inverse() * entry.Place; }
 
+// A piece at the picture's edge brings along what a material spills over that edge. A slanting edge also takes
+// the gutter, which fades out and so smooths it, unless the picture is stretched enough for that to show.
+Rect WithSurroundings(const SpriteQuad& quad, const Atlas::Entry& entry, const Affine& place) {
+  constexpr float kAtEdge = 1e-4f;
+  constexpr float kLargestTexel = 2;
+  const Rect outer = quad.Material ? WholeOf(entry) : kUnitSquare;
+  const bool slants = std::abs(place.AxisX.y) > 0.1f && std::abs(place.AxisX.x) > 0.1f;
+  const Vec2 texel = Vec2(glm::length(place.AxisX), glm::length(place.AxisY)) / entry.Frame.Size();
+  Rect piece = quad.Source;
+  for (const int axis : {0, 1}) {
+    const bool fades = slants && texel[axis] <= kLargestTexel;
+    const float fade = fades ? (Bitmap::kGutter - 0.5f) / entry.Frame.Size()[axis] : 0;
+    if (piece.Min[axis] < kAtEdge) piece.Min[axis] = outer.Min[axis] - fade;
+    if (piece.Max[axis] > 1 - kAtEdge) piece.Max[axis] = outer.Max[axis] + fade;
+  }
+  return piece;
+}
+
 // Pieces that meet must agree exactly on where, or a seam shows between them.
 Vec2 OnFineGrid(Vec2 point) { return glm::round(point * 16.f) / 16.f; }
 
@@ -68,16 +86,9 @@ void Painter::Add(const SpriteQuad& quad) {
   const Atlas::Entry& entry = PictureFor(quad);
   if (!entry.Home) return;
 
-  // A piece at the picture's edge brings along what spills over that edge.
-  constexpr float kAtEdge = 1e-4f;
-  const Rect whole = WholeOf(entry);
-  Rect piece = quad.Source;
-  for (int axis = 0; axis < 2 && spill > 0; ++axis) {
-    if (piece.Min[axis] < kAtEdge) piece.Min[axis] = whole.Min[axis];
-    if (piece.Max[axis] > 1 - kAtEdge) piece.Max[axis] = whole.Max[axis];
-  }
   const Affine frameToPiece{{1 / share.x, 0}, {0, 1 / share.y}, -quad.Source.Min / share};
-  Batch(entry, piece, quad.Place * frameToPiece, quad.Tint, clip);
+  const Affine place = quad.Place * frameToPiece;
+  Batch(entry, WithSurroundings(quad, entry, place), place, quad.Tint, clip);
 }
 
 void Painter::Add(const GlyphQuad& quad) {

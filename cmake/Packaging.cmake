@@ -1,0 +1,31 @@
+# `cmake --install` and `cpack`. The installed game finds its assets in ../share/odds-and-words.
+if(ODDS_PHONE)
+  set(CPACK_PACKAGE_NAME odds-and-words-phone)
+  set(CPACK_DEBIAN_PACKAGE_CONFLICTS odds-and-words)
+  set(form_factor Mobile)
+else()
+  set(CPACK_PACKAGE_NAME odds-and-words)
+  set(CPACK_DEBIAN_PACKAGE_CONFLICTS odds-and-words-phone)
+  set(form_factor Workstation)
+endif()
+configure_file(packaging/odds-and-words.desktop.in odds-and-words.desktop @ONLY)
+
+install(TARGETS odds-and-words DESTINATION bin)
+install(DIRECTORY ${ODDS_ASSET_DIR}/ DESTINATION share/odds-and-words PATTERN Notices EXCLUDE)
+install(DIRECTORY ${ODDS_ASSET_DIR}/Notices DESTINATION share/doc/${CPACK_PACKAGE_NAME})
+install(FILES ${CMAKE_BINARY_DIR}/odds-and-words.desktop DESTINATION share/applications)
+install(FILES assets/Sprites/Icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME odds-and-words.svg)
+install(FILES ${ODDS_ASSET_DIR}/Sprites/Icon.png DESTINATION share/pixmaps RENAME odds-and-words.png)
+
+# Packing needs only what is installed, not the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+set(CPACK_GENERATOR TGZ DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "The makers of Odds & Words")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A word game of letter tiles, rising targets and knick-knacks")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Cross four boards, spelling words to beat each target, and spend the winnings.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6, libstdc++6, libfmt9, libopenal1, libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-ttf-2.0-0")
+include(CPack)

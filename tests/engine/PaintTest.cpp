@@ -1,0 +1,118 @@
+#include "engine/WorldTest.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Label.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/paint/Atlas.h"
+#include "engine/platform/paint/BitmapSurface.h"
+#include "engine/ui/Canvas.h"
+
+namespace odds {
+namespace {
+
+// One canvas unit is one pixel, and the screen's middle is at (960, 540).
+class PaintTest : public WorldTest {
+ protected:
+  PaintTest() { canvas.SetLocalScale(1 / kCanvasUnits); }
+
+  Image& AddPanel(Vec2 size) {
+    Object& object = canvas.AddChild("Panel");
+    object.Size = size;
+    Image& image = object.Add<Image>();
+    image.Sprite = Resources::Sprite("Sprites/UI/Panel");
+    image.Border = 30;
+    return image;
+  }
+
+  Bitmap Paint() {
+    DrawList list;
+    world.Draw(list);
+    return platform.Screenshot(list);
+  }
+
+  Object& canvas = Scene::Create("Canvas");
+};
+
+TEST_F(PaintTest, ASlicedPanelHasNoSeams) {
+  Image& panel = AddPanel({201, 161});
+  panel.Tint = kWhite.WithAlpha(0.5f);  // so that a pixel painted twice shows too
+  for (const float degrees : {0.f, 7.f, 45.f}) {
+    panel.Owner().SetLocalRotation(degrees);
+    const Bitmap picture = Paint();
+    int flaws = 0;
+    for (int y = -70; y <= 70; ++y) {
+      for (int x = -70; x <= 70; ++x) flaws += std::hypot(x, y) < 70 && picture.At(960 + x, 540 + y).R != 128;
+    }
+    EXPECT_EQ(flaws, 0) << degrees;
+  }
+}
+
+TEST_F(PaintTest, WhiteOnWhiteLeavesNoFringe) {
+  AddPanel({600, 600});
+  Image& front = AddPanel({200, 200});
+  front.Owner().SetLocalRotation(20);
+  front.Owner().SetLocalScale(0.7f);
+  const Bitmap picture = Paint();
+  int darkest = 255;
+  for (int y = 400; y < 680; ++y) {
+    for (int x = 820; x < 1100; ++x) darkest = std::min<int>(darkest, picture.At(x, y).R);
+  }
+  EXPECT_EQ(darkest, 255);
+}
+
+TEST_F(PaintTest, AHaloSpillsBeyondAShadedPictureWithoutMovingIt) {
+  static const Material kGlow{.Shade = [](Color pixel, Vec2) { return pixel * Color::Hex(0xFF0000); },
+                              .HaloWidth = 18,
+                              .Halo = Color::Hex(0x00FF00)};
+  AddPanel({200, 200}).Material = &kGlow;
+  const Bitmap picture = Paint();
+  EXPECT_EQ(picture.At(1057, 540), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(picture.At(1063, 540).R, 0);
+  EXPECT_GT(picture.At(1063, 540).G, 100);
+  EXPECT_EQ(picture.At(1080, 540).G, 0);
+}
+
+TEST_F(PaintTest, OnlyWhatFillsTheViewShowsBeyondTheStage) {
+  platform.Screen = {1000, 225};  // the stage is the middle 530 pixels
+  Image& panel = AddPanel({9000, 2000});
+  EXPECT_EQ(Paint().At(240, 112).R, 255);
+  EXPECT_EQ(Paint().At(230, 112).R, 0);
+  panel.FillsView = true;
+  EXPECT_EQ(Paint().At(230, 112).R, 255);
+}
+
+TEST_F(PaintTest, CapitalsAreCentredOnTheirObject) {
+  Label& label = canvas.AddChild("Label").Add<Label>();
+  label.Text = "H";
+  label.FontSize = 100;
+  for (const Typeface family : {Typeface::Print, Typeface::Hand}) {
+    label.Family = family;
+    const Bitmap picture = Paint();
+    Rect ink{Vec2(2000), Vec2(0)};
+    for (int y = 440; y < 640; ++y) {
+      for (int x = 860; x < 1060; ++x) {
+        if (picture.At(x, y).R > 128)
+          ink = {glm::min(ink.Min, Vec2(x, y)), glm::max(ink.Max, Vec2(x + 1, y + 1))};
+      }
+    }
+    EXPECT_LE(glm::distance(ink.Centre(), Vec2(960, 540)), 1.5f);
+  }
+}
+
+TEST(AtlasTest, DropsWhatIsUnusedAndKeepsWhatIsOnScreen) {
+  BitmapSurface surface({64, 64});
+  Atlas atlas(surface);
+  const Bitmap large({1400, 1000}, Pixel::From(kWhite));
+  atlas.Add({.Detail = 0}, large, {});
+  for (int frame = 1; frame <= 12; ++frame) {
+    ASSERT_TRUE(atlas.Find({.Detail = 0}));
+    atlas.Add({.Detail = frame}, large, {});
+    atlas.EndFrame();
+  }
+  EXPECT_LE(atlas.Bytes(), 40u << 20);
+  EXPECT_FALSE(atlas.Find({.Detail = 1}));
+  EXPECT_TRUE(atlas.Find({.Detail = 11}));
+}
+
+}  // namespace
+}  // namespace odds

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/LogFile.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/System.h"
+
+namespace odds {
+namespace {
+
+namespace fs = std::filesystem;
+using Files::ReplaceStep;
+
+class StorageTest : public testing::Test {
+ protected:
+  static fs::path MakeFolder() {
+    std::string name = testing::TempDir() + "storage-XXXXXX";
+    return mkdtemp(name.data());
+  }
+  ~StorageTest() override {
+    Files::AfterReplaceStep = {};
+    fs::remove_all(folder);
+  }
+
+  void ReplaceAndDieAt(ReplaceStep fatal) {
+    Files::AfterReplaceStep = [fatal](ReplaceStep step) {
+      if (step == fatal) std::_Exit(9);
+    };
+    Files::Replace(file, "the new and longer text");
+  }
+
+  const fs::path folder = MakeFolder();
+  const fs::path file = folder / "file.txt";
+};
+
+TEST_F(StorageTest, DyingAtAnyStepLeavesTheOldTextOrTheNew) {
+  for (const auto step :
+       {ReplaceStep::Opened, ReplaceStep::Written, ReplaceStep::Synced, ReplaceStep::Renamed}) {
+    Files::Replace(file, "old");  // over whatever the last death left behind
+    EXPECT_EXIT(ReplaceAndDieAt(step), testing::ExitedWithCode(9), "");
+    EXPECT_EQ(Files::Read(file), step == ReplaceStep::Renamed ? "the new and longer text" : "old");
+  }
+}
+
+TEST_F(StorageTest, AFullDiskIsReportedAndKeepsTheOldText) {
+  Files::Replace(file, "old");
+  fs::create_symlink("/dev/full", folder / "file.txt.tmp");
+  EXPECT_THROW(Files::Replace(file, "new"), std::runtime_error);
+  EXPECT_EQ(Files::Read(file), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(StorageTest, PreferencesSurviveAFailedSaveAndARestart) {
+  const Log::Capture log;
+  Preferences preferences(file);
+  preferences.SetInt("Haptics", 0);
+  preferences.SetFloat("Music", 0.35f);
+  Files::AfterReplaceStep = [](ReplaceStep) { throw std::runtime_error("no room"); };
+  preferences.Save();
+  EXPECT_EQ(log.Errors.size(), 1u);
+  Files::AfterReplaceStep = {};
+  preferences.Save();
+
+  const Preferences restarted(file);
+  EXPECT_EQ(restarted.GetInt("Haptics", 1), 0);
+  EXPECT_EQ(restarted.GetFloat("Music", 1), 0.35f);
+  EXPECT_EQ(restarted.GetFloat("Effects", 0.4f), 0.4f);
+}
+
+TEST_F(StorageTest, DamagedPreferencesGiveTheDefaultsAndAreSetAside) {
+  for (const std::string damage :
+       {"Music=0.2", "Music=\n", "Music=nan\n", "Music=1e300\n", "Music=1x\n", "7\n", "\xff\xfe"}) {
+    Files::Replace(file, "Haptics=0\n" + damage);
+    const Preferences preferences(file);
+    EXPECT_EQ(preferences.GetInt("Haptics", 1), 1) << damage;
+    EXPECT_EQ(preferences.GetFloat("Music", 0.4f), 0.4f) << damage;
+    EXPECT_EQ(Files::Read(folder / "file.txt.damaged"), "Haptics=0\n" + damage);
+  }
+}
+
+TEST_F(StorageTest, TheLogKeepsItsLatestLinesWithinBounds) {
+  const LogFile log(folder);
+  for (int i = 0; i < 35; ++i) Log::Info("{}", std::string(LogFile::kLargestSize / 10, 'x'));
+  Log::Warning("last");
+  EXPECT_THAT(Files::Read(folder / "log.txt"), testing::EndsWith("Warning: last\n"));
+  for (const char* name : {"log.txt", "log.old.txt"})
+    EXPECT_LE(fs::file_size(folder / name), LogFile::kLargestSize);
+}
+
+TEST(SystemTest, TheTimeStampHasSevenDecimalsAndAnOffset) {
+  EXPECT_THAT(System::LocalTimeStamp(),
+              testing::MatchesRegex("[-0-9]{10}T[:0-9]{8}\\.[0-9]{7}[-+][0-9]{2}:[0-9]{2}"));
+}
+
+}  // namespace
+}  // namespace odds

@@ -1,0 +1,50 @@
+# What ./play and ./check share. They source it from the top of the project.
+
+has_package() {
+  [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
+}
+
+has_sign() {
+  case $1 in
+    /*) [[ -e $1 ]] ;;
+    *.pc) pkg-config --exists "${1%.pc}" 2>/dev/null ;;
+    *) command -v "$1" >/dev/null ;;
+  esac
+}
+
+# Installs what `play` or `check` lacks. Where there is no apt, it names that and fails.
+require_packages() {
+  local purpose=$1 package needed_by sign missing=() as_root=() is_debian=false
+  if [[ -e /etc/debian_version ]] && command -v apt-get >/dev/null; then is_debian=true; fi
+
+  while read -r package needed_by sign; do
+    [[ $needed_by == play || $needed_by == "$purpose" ]] || continue
+    if $is_debian; then
+      has_package "$package" || missing+=("$package")
+    else
+      has_sign "$sign" || missing+=("$package ($sign)")
+    fi
+  done < <(grep -v '^#' tools/setup/packages.txt)
+  ((${#missing[@]} > 0)) || return 0
+
+  if ! $is_debian; then
+    echo "Please install your system's equivalents of these Debian packages:" >&2
+    printf '  %s\n' "${missing[@]}" >&2
+    return 1
+  fi
+  echo "Installing: ${missing[*]}"
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "There is no sudo here: please install them as root." >&2; return 1; }
+    as_root=(sudo)
+  fi
+  "${as_root[@]}" apt-get update || echo "Going on with the package lists as they are." >&2
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1 folder=build/$1
+  shift
+  if [[ ! $folder/build.ninja -nt CMakePresets.json ]]; then cmake --preset "$preset"; fi
+  cmake --build "$folder" --target "${@:-all}"
+}
