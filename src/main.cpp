@@ -1,4 +1,6 @@
 // The game, in a window.
+#include <malloc.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -51,6 +53,8 @@ void Play(const std::filesystem::path& dataFolder) {
 }
 
 int Main() {
+  // Unpacked pictures and sounds are large and brief: blocks this big go straight back to the system.
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
   const Log::Sink terminal([](Log::Severity severity,
                               std::string_view line) { std::cerr << Log::PrefixOf(severity) << line << '\n'; },
                            Log::Severity::Warning);

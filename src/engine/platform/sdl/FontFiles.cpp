@@ -41,14 +41,22 @@ Extent ExtentOf(const Font& font, char32_t character) {
 
 float InEms(int pixels) { return static_cast<float>(pixels) / kMeasuringSize; }
 
-// Kerning is only to be had by setting text. The spaces keep overhanging ink out of the width.
-int WidthBetweenSpaces(const Font& font, std::initializer_list<char32_t> characters) {
-  std::vector<Uint16> text{' '};
+// The bars keep overhanging ink out of the width, and are not kerned themselves.
+int WidthBetweenBars(const Font& font, std::initializer_list<char32_t> characters) {
+  std::vector<Uint16> text{'|'};
   text.insert(text.end(), characters.begin(), characters.end());
-  text.insert(text.end(), {' ', 0});
+  text.insert(text.end(), {'|', 0});
   int width = 0;
   TTF_SizeUNICODE(font.get(), text.data(), &width, nullptr);
   return width;
+}
+
+// These fonts give up their kerning only when text is set. A ligature is no kerning: glyphs are drawn singly.
+float MeasureKerning(const Font& font, char32_t left, char32_t right) {
+  if (left == U'f' && std::u32string_view(U"fil").find(right) != std::u32string_view::npos) return 0;
+  const int apart =
+      WidthBetweenBars(font, {left}) + WidthBetweenBars(font, {right}) - WidthBetweenBars(font, {});
+  return InEms(WidthBetweenBars(font, {left, right}) - apart);
 }
 
 FontFiles::Glyph CutOutInk(const Bitmap& line, Vec2Int origin) {
@@ -107,12 +115,7 @@ float FontFiles::Advance(FontFace face, char32_t character) {
 float FontFiles::Kerning(FontFace face, char32_t left, char32_t right) {
   OpenFace& open = Open(face);
   const auto [entry, isNew] = open.Kernings.try_emplace(uint64_t{left} << 32 | right);
-  if (isNew) {
-    const int kerned = WidthBetweenSpaces(open.Measuring, {left, right});
-    TTF_SetFontKerning(open.Measuring.get(), 0);
-    entry->second = InEms(kerned - WidthBetweenSpaces(open.Measuring, {left, right}));
-    TTF_SetFontKerning(open.Measuring.get(), 1);
-  }
+  if (isNew) entry->second = MeasureKerning(open.Measuring, left, right);
   return entry->second;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/platform/sdl/Speakers.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,18 @@ namespace {
 
 constexpr int kVoiceCount = 32;
 constexpr float kLowestPitch = 0.01f;
+
+// The system's sound libraries fill the terminal with complaints when there is no sound card.
+ALCdevice* OpenDeviceQuietly() {
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+  close(nowhere);
+  return device;
+}
 
 ALuint LoadBuffer(const AudioClip& clip) {
   SDL_AudioSpec format{};
@@ -41,7 +55,7 @@ void Tune(ALuint source, float pitch) { alSourcef(source, AL_PITCH, std::max(pit
 
 }  // namespace
 
-Speakers::Speakers() : _device(alcOpenDevice(nullptr)) {
+Speakers::Speakers() : _device(OpenDeviceQuietly()) {
   if (_device) _context.reset(alcCreateContext(_device.get(), nullptr));
   if (!_context || !alcMakeContextCurrent(_context.get())) {
     Log::Warning("There is no sound device; the game will be silent");
