@@ -184,7 +184,8 @@ std::optional<SaveData> SaveManager::LoadGame() {
   const bool loaded = RecordFile::Read(SavePath(), "Error loading game: ", [&run](const std::string& text) {
     Log::Info("Read save file contents: {}", text);
     run = SaveData::FromJson(text);
-    run.CheckPlayable(LevelManager::Instance().BoardSizes);
+    const LevelManager* walk = LevelManager::TryGetInstance();  // the title screen has none
+    run.CheckPlayable(walk ? walk->BoardSizes : LevelManager().BoardSizes);
   });
   if (!loaded) return std::nullopt;
 

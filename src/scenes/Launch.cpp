@@ -21,7 +21,7 @@
 namespace odds {
 namespace {
 
-// What an earlier world in the same process may have left behind.
+// What the last scene may have left behind: a run can be quit under a boss or in the middle of a lesson.
 void ResetStatics() {
   Letters::ResetCompletely();
   TileGroup::WordLengthMod = 0;
@@ -57,10 +57,15 @@ void FillTrays(TrayDB& trays) {
 }  // namespace
 
 void Launch(World& world, const LaunchOptions& options) {
-  ResetStatics();
   world.SortingLayers.assign(std::begin(Layers::kAll), std::end(Layers::kAll));
-  world.AddScene("MainMenu", [options](Object& root) { BuildMenuScene(root, options); });
-  world.AddScene("Main", [options](Object& root) { BuildGameScene(root, options.Phone); });
+  world.AddScene("MainMenu", [options](Object& root) {
+    ResetStatics();
+    BuildMenuScene(root, options);
+  });
+  world.AddScene("Main", [options](Object& root) {
+    ResetStatics();
+    BuildGameScene(root, options.Phone);
+  });
 
   AddLasting<PlatformManager>([&](PlatformManager& platform) {
     using enum PlatformManager::Platform;
