@@ -11,12 +11,6 @@
 namespace odds {
 namespace {
 
-// Each takes anything on the screen beyond the edge of the widest or tallest window.
-constexpr Vec2 kAbove{0, 27};
-constexpr Vec2 kBelow{0, -27};
-constexpr Vec2 kLeft{-47, 0};
-constexpr Vec2 kRight{47, 0};
-
 void ConnectGroups(Transitioner& stage, const GameScene& scene) {
   stage.Board = scene.Board;
   stage.PlayerTile = scene.PlayerTile;
@@ -42,19 +36,20 @@ void ConnectGroups(Transitioner& stage, const GameScene& scene) {
   stage.KnickKnackPack = scene.KnickKnackPack;
 }
 
-// A position that is not named here is the origin, where every group shows. The shelves, the money and the
+// Each lies just far enough to clear the widest or tallest window, so that the table is never bare for long. A
+// position that is not named here is the origin, where every group shows: the shelves, the money and the
 // buttons never leave it.
 void ChooseHidingPlaces(Transitioner& stage) {
-  stage.ShowBoardStartPosition = kBelow;
-  stage.HideScreenTitlePosition = stage.ShowRandomEventScreenTitlePosition = kAbove / 2.f;
-  stage.MatchTopRowHidePosition = kAbove;
-  stage.MatchBottomRowHidePosition = kBelow;
-  stage.HideMatchWinPanelPosition = kBelow;
-  stage.EndRoundFieldPosition = kBelow;
-  stage.HideShopPosition = kLeft;
-  stage.ShopItemsBoardHide = kLeft;
-  stage.ShopPacksBoardHide = kRight;
-  stage.HideSuitcasePosition = kBelow;
+  stage.ShowBoardStartPosition = {0, -21};
+  stage.HideScreenTitlePosition = stage.ShowRandomEventScreenTitlePosition = {0, 14};
+  stage.MatchTopRowHidePosition = {0, 15};
+  stage.MatchBottomRowHidePosition = {0, -14};
+  stage.HideMatchWinPanelPosition = {0, -24};
+  stage.EndRoundFieldPosition = {0, -20};
+  stage.HideShopPosition = {-44, 0};
+  stage.ShopItemsBoardHide = {-28, 0};
+  stage.ShopPacksBoardHide = {28, 0};
+  stage.HideSuitcasePosition = {0, -27};
 }
 
 void ParkIdleGroups(const Transitioner& stage) {
@@ -68,7 +63,7 @@ void ParkIdleGroups(const Transitioner& stage) {
 void BuildTransitioner(GameScene& scene) {
   auto& stage = scene.Root.AddChild("Transitioner").Add<Transitioner>();
   stage.Duration = 0.5f;
-  stage.Ease = Easing::OutCubic;
+  stage.Ease = Easing::OutQuad;
   ConnectGroups(stage, scene);
   ChooseHidingPlaces(stage);
   ParkIdleGroups(stage);

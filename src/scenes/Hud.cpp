@@ -23,10 +23,10 @@ void BuildButtons(GameScene& scene) {
 void BuildMoney(GameScene& scene) {
   Object& money = AddCanvas(scene.Root, "Money", Layers::kProps);
   Object& well = AddPanel(money, "Well", OnCanvas(1770, 123), {220, 178}).Owner();
-  AddImage(well, "Coin", "UI/Coin", {-62, 0});
+  AddImage(well, "Coin", "UI/Coin", {-58, 0});
   scene.Money = &money;
   scene.MoneyTexts.push_back(
-      &AddLabel(well, "MoneyText", "0", {36, 0}, {118, 110}, {.Size = 88, .Tint = Palettes::kMoney}));
+      &AddLabel(well, "MoneyText", "0", {36, 0}, {114, 110}, {.Size = 88, .Tint = Palettes::kMoney}));
 }
 
 void BuildTitle(GameScene& scene) {
