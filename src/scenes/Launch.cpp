@@ -12,6 +12,7 @@
 #include "presentation/HapticManager.h"
 #include "presentation/PlatformManager.h"
 #include "presentation/ScreenOverlay.h"
+#include "presentation/VolumeSlider.h"
 #include "run/MacroSaveManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/Kit.h"
@@ -71,6 +72,7 @@ void Launch(World& world, const LaunchOptions& options) {
     using enum PlatformManager::Platform;
     platform.CurrentPlatform = options.Phone ? Mobile : Desktop;
   });
+  for (const char* group : {kMusicVolume, kEffectsVolume}) VolumeSlider::ApplySavedVolume(group);
   AddLasting<AudioManager>(FillAudio);
   AddLasting<HapticManager>();
   AddLasting<DifficultyDB>();

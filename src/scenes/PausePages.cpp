@@ -12,8 +12,10 @@ namespace odds {
 namespace {
 
 constexpr Vec2 kMenuButton{440, 104};
-constexpr Vec2 kSliderSize{500, kTouchSize};
-constexpr float kControlsLeft = -110;
+constexpr Vec2 kSliderSize{528, kTouchSize};
+constexpr float kKnobSize = 68;
+constexpr Vec2 kGrooveSize{kSliderSize.x - kKnobSize + 32, 32};
+constexpr float kControlsLeft = -124;
 constexpr Color kGroove = Color::Hex(0xE3CFA4);
 
 ScreenOverlay& AddPausePage(Object& root) {
@@ -44,11 +46,11 @@ Object& AddSetting(Object& sheet, std::string name, std::string caption, float y
 void AddVolumeSetting(Object& sheet, const std::string& caption, const char* key, float y) {
   Object& control = AddSetting(sheet, caption + "Slider", caption, y, kSliderSize);
   auto& slider = control.Add<Slider>();
-  AddImage(control, "Rim", "UI/Pill", {}, {kSliderSize.x, 40}, Palettes::kInk);
-  AddImage(control, "Groove", "UI/Pill", {}, {kSliderSize.x - 8, 32}, kGroove);
-  slider.Fill = AddImage(control, "Fill", "UI/Pill", {}, {kSliderSize.x - 8, 32}, Palettes::kPoints).Owner();
-  slider.Knob = AddImage(control, "Knob", "UI/Circle", {}, {68, 68}, Palettes::kInk).Owner();
-  AddImage(*slider.Knob, "Face", "UI/Circle", {}, {59, 59}, Palettes::kMoney);
+  AddImage(control, "Rim", "UI/Pill", {}, kGrooveSize + 8.f, Palettes::kInk);
+  AddImage(control, "Groove", "UI/Pill", {}, kGrooveSize, kGroove);
+  slider.Fill = AddImage(control, "Fill", "UI/Pill", {}, kGrooveSize, Palettes::kPoints).Owner();
+  slider.Knob = AddImage(control, "Knob", "UI/Circle", {}, Vec2(kKnobSize), Palettes::kInk).Owner();
+  AddImage(*slider.Knob, "Face", "UI/Circle", {}, Vec2(kKnobSize - 9), Palettes::kMoney);
 
   auto& volume = control.Add<VolumeSlider>();
   volume.Slider = slider;
@@ -57,10 +59,10 @@ void AddVolumeSetting(Object& sheet, const std::string& caption, const char* key
 
 void AddHapticsSetting(Object& sheet, float y) {
   Object& control = AddSetting(sheet, "HapticsToggle", "Haptics", y, Vec2(kTouchSize));
-  AddImage(control, "Rim", "UI/SmallPanel", {-6, 0}, {76, 76}, Palettes::kInk);
-  AddImage(control, "Box", "UI/SmallPanel", {-6, 0}, {68, 68}, Palettes::kCream);
+  AddImage(control, "Rim", "UI/SmallPanel", {8, 0}, {76, 76}, Palettes::kInk);
+  AddImage(control, "Box", "UI/SmallPanel", {8, 0}, {68, 68}, Palettes::kCream);
   auto& toggle = control.Add<Toggle>();
-  toggle.Checkmark = AddImage(control, "Checkmark", "UI/Check", {-6, 0}, {60, 60}).Owner();
+  toggle.Checkmark = AddImage(control, "Checkmark", "UI/Check", {8, 0}, {54, 54}, Palettes::kFelt).Owner();
   control.Add<HapticsToggle>().toggle = toggle;
 }
 

@@ -22,8 +22,8 @@ struct Print {
   float Size;
   Align Horizontal;
 };
-constexpr Print kLetter{"Letter", {-3, 13}, {112, 0}, 92, Align::Centre};
-constexpr Print kPoints{"Points", {19, -39}, {80, 0}, 31, Align::End};
+constexpr Print kLetter{"Letter", {-2, 13}, {112, 0}, 92, Align::Centre};
+constexpr Print kPoints{"Points", {15, -37}, {80, 0}, 31, Align::End};
 
 Label& AddPrint(Object& parent, const Print& print, float unit) {
   return AddLabel(parent, print.Name, "", print.At * unit, print.Box * unit,
@@ -52,9 +52,9 @@ DraggableVisual& BuildTileVisual(Object& object) {
   auto& visual = object.Add<TileVisual>();
   AssembleVisual(visual);
   for (SpriteRenderer* sprite : object.GetAllBelow<SpriteRenderer>()) sprite->Sprite = Art(kPlainFace);
-  AddPrint(*visual.tiltParent, kLetter, Units(1)).Order = 2;
-  AddPrint(*visual.tiltParent, kPoints, Units(1)).Order = 2;
-  AddSprite(*visual.tiltParent, "Disabled", "Tiles/Debuff", {}, "", 3).SetActive(false);
+  AddPrint(*visual.tiltParent, kLetter, Units(1)).Order = 3;
+  AddPrint(*visual.tiltParent, kPoints, Units(1)).Order = 3;
+  AddSprite(*visual.tiltParent, "Disabled", "Tiles/Debuff", {}, "", 2).SetActive(false);
   return visual;
 }
 
@@ -81,7 +81,7 @@ Object& BuildSunkenSlot(Object& object) {
   auto& hollow = object.Add<SpriteRenderer>();
   hollow.Sprite = Art("UI/Panel");
   hollow.Border = 32;
-  hollow.Size = (kTileSize + Vec2(12, 10)) / kCanvasUnits;
+  hollow.Size = (kTileSize + Vec2(4, 4)) / kCanvasUnits;
   hollow.Tint = Palettes::kWell.WithAlpha(0.3f);
   hollow.Layer = Layers::kProps;
   return BuildSlot(object);
