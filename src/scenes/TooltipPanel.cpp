@@ -6,7 +6,7 @@ namespace odds {
 
 namespace {
 
-constexpr float kTextWidth = 420;
+constexpr float kTextWidth = 490;  // holds the longest line of any description that breaks its own lines
 constexpr float kBorderWidth = 6;
 constexpr float kGap = 10;  // between the card and the thing that it explains
 constexpr float kBadgeHeight = 44;
