@@ -15,6 +15,8 @@ class ScoreManager : public Component, public FirstInstance<ScoreManager> {
   Ref<Object> Parent;
   Ref<class AudioSource> AudioSource;
   ClipRef scoreSound = nullptr;
+  // A pop-up that would land in here steps out above or below it, so as not to hide the running figures.
+  Rect KeepClear;
 
   void ShowScore(float number, Vec2 world, ScoreType type);
 

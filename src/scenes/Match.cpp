@@ -26,6 +26,7 @@ constexpr float kBadgesY = 678;
 constexpr float kTrayY = 832;
 constexpr float kButtonsY = 1008;
 constexpr int kSlots = 8;
+constexpr float kSlotPitch = 166;
 
 constexpr TextStyle kCaption{.Size = 28, .Tint = Palettes::kCream.WithAlpha(0.8f)};
 
@@ -61,10 +62,10 @@ ProgressBar& AddProgressBar(Object& row, Object& canvas) {
   ProgressBar& bar = row.AddChild("ProgressBar", InWorld(kCentreX, kBarY)).Add<ProgressBar>();
   Object& panel =
       AddPanel(canvas, "ScorePanel", OnCanvas(kCentreX, kFiguresY), {kPanelWidth, kFiguresHeight}).Owner();
-  Label& value = AddLabel(panel, "ValueText", "", {-160, 22}, {300, 52},
-                          {.Size = 50, .Tint = kWhite, .Horizontal = Align::Start});
-  Label& max = AddLabel(panel, "MaxText", "", {160, 22}, {300, 52},
-                        {.Size = 50, .Tint = Palettes::kMoney, .Horizontal = Align::End});
+  Label& value = AddLabel(panel, "ValueText", "", {-160, 24}, {300, 52},
+                          {.Size = 46, .Tint = kWhite, .Horizontal = Align::Start});
+  Label& max = AddLabel(panel, "MaxText", "", {160, 24}, {300, 52},
+                        {.Size = 46, .Tint = Palettes::kMoney, .Horizontal = Align::End});
   bar.ValueText = MakeFancy(value, 0.6f);
   bar.MaxText = MakeFancy(max, 0.6f);
   AddLabel(canvas, "Caption", "score", OnCanvas(kCentreX - 210, kCaptionsY), {200, 40},
@@ -105,15 +106,15 @@ void BuildTopRow(GameScene& scene, MatchManager& match) {
 }
 
 // A row of slots around the middle of the screen, which takes the tiles that are dragged over it.
-TileZone& AddRow(Object& parent, std::string name, float y, float pitch, Prefab<Object> slot) {
+TileZone& AddRow(Object& parent, std::string name, float y, Prefab<Object> slot) {
   TileZone& zone = parent.AddChild(std::move(name), InWorld(960, y)).Add<TileZone>();
   zone.slotPrefab = std::move(slot);
   zone.slotsToSpawn = kSlots;
   zone.slotSize = Units(kTileSize.x);
-  zone.slotGap = Units(pitch - kTileSize.x);
-  zone.SlotSpawnOffset = Units(-pitch * (kSlots - 1) / 2, 0);
+  zone.slotGap = Units(kSlotPitch - kTileSize.x);
+  zone.SlotSpawnOffset = Units(-kSlotPitch * (kSlots - 1) / 2, 0);
   // Low enough that no tile can touch both rows at once.
-  zone.BoxCollider = AddCollider(zone.Owner(), Units(pitch * kSlots, 100));
+  zone.BoxCollider = AddCollider(zone.Owner(), Units(kSlotPitch * kSlots, 100));
   zone.BoxCollider->IsTrigger = true;
   return zone;
 }
@@ -131,14 +132,14 @@ void BuildZones(GameScene& scene, MatchManager& match) {
   match.discardZone = AddPile(match.Owner(), "DiscardPile", kFieldY);
 
   scene.Field = &scene.Root.AddChild("FieldRow");
-  match.field = AddRow(*scene.Field, "Field", kFieldY, 162, BuildSunkenSlot);
+  match.field = AddRow(*scene.Field, "Field", kFieldY, BuildSunkenSlot);
   match.field->DefragOnChange = match.field->SelectOnAdd = match.field->DeselectOnRemove = true;
 
   // The hand keeps its gaps, so that no tile slides away from under the finger.
   scene.MatchBottomRow = &scene.Root.AddChild("MatchBottomRow");
   scene.TraySprite = &AddSprite(*scene.MatchBottomRow, "TraySprite", "Trays/StarterInGame",
                                 InWorld(960, kTrayY + 7), Layers::kProps);
-  match.tray = AddRow(*scene.MatchBottomRow, "Tray", kTrayY, 168, BuildSlot);
+  match.tray = AddRow(*scene.MatchBottomRow, "Tray", kTrayY, BuildSlot);
 }
 
 void BuildButtons(Object& canvas, MatchManager& match) {
@@ -187,9 +188,9 @@ PartsOfSpeech& AddBadges(Object& canvas) {
 }
 
 void BuildBossSign(Object& canvas, MatchManager& match) {
-  match.BossSign = AddImage(canvas, "BossSign", "Table/BossSign", OnCanvas(1764, 556), {288, 317}).Owner();
+  match.BossSign = AddImage(canvas, "BossSign", "Table/BossSign", OnCanvas(1770, 556), {280, 308}).Owner();
   Label& rule =
-      AddLabel(*match.BossSign, "BossChallengeText", "", {0, -32}, {244, 196}, {.Size = 30, .Wraps = true});
+      AddLabel(*match.BossSign, "BossChallengeText", "", {0, -32}, {236, 190}, {.Size = 30, .Wraps = true});
   match.BossChallengeText = MakeFancy(rule, 1);
   match.BossChallengeText->letterInterval = 0.025f;
   match.BossSign->SetActive(false);
@@ -198,10 +199,11 @@ void BuildBossSign(Object& canvas, MatchManager& match) {
 Score& BuildPopUp(Object& object) {
   object.Name = "ScorePopUp";
   Score& popUp = object.Add<Score>();
-  popUp.bg = AddImage(object, "Badge", "UI/Burst", {}, {124, 124});
-  popUp.scoreText = AddLabel(object, "Number", "", {}, {100, 60}, {.Size = 46});
-  popUp.scaleTransition = 0.25f;
-  popUp.displayHoldDuration = 0.75f;
+  popUp.bg = AddImage(object, "Badge", "UI/Burst", {}, {112, 112});
+  AddImage(popUp.bg->Owner(), "Outline", "UI/Burst", {}, {126, 126}, Palettes::kInk).Order = -1;
+  popUp.scoreText = AddLabel(object, "Number", "", {}, {84, 60}, {.Size = 44, .Tint = kWhite});
+  popUp.scaleTransition = 0.3f;
+  popUp.displayHoldDuration = 1.1f;
   return popUp;
 }
 
@@ -210,6 +212,7 @@ void BuildPopUps(Object& root) {
   ScoreManager& popUps = canvas.Add<ScoreManager>();
   popUps.scorePrefab = BuildPopUp;
   popUps.Parent = canvas;
+  popUps.KeepClear = {InWorld(0, kFiguresY + 122), InWorld(1920, kFiguresY - 112)};
   popUps.AudioSource = AddEffectsSource(canvas);
   popUps.scoreSound = Resources::Clip("Sounds/Score");
 }

@@ -60,10 +60,10 @@ Object& AddEnvelopePiece(EndRound& summary, Object& page, const char* name, std:
 
 void AddButtons(EndRound& summary, Object& page) {
   summary.Buttons = page.AddChild("Buttons", OnCanvas(960, 1000));
-  AddButton(*summary.Buttons, "SummaryMenuButton", "Main Menu", {-190, 0}, {340, 96},
+  AddButton(*summary.Buttons, "SummaryMenuButton", "Main Menu", {-260, 0}, {340, 96},
             {.Face = Palettes::kIvory})
       .OnClick.Add(&summary, [] { GameManager::Instance().GoToMainMenu(); });
-  AddButton(*summary.Buttons, "RestartButton", "New Run", {190, 0}, {340, 96}, kGoButton)
+  AddButton(*summary.Buttons, "RestartButton", "New Run", {260, 0}, {340, 96}, kGoButton)
       .OnClick.Add(&summary, [] { GameManager::Instance().Restart(); });
 }
 

@@ -15,11 +15,11 @@ EarningLineItem& BuildLine(Object& object, float textSize) {
   const float height = textSize * 1.4f;
   object.Size = {kLineWidth, height};
   EarningLineItem& line = object.Add<EarningLineItem>();
-  line.NameLabel = AddLabel(object, "Name", "", {-120, 0}, {380, height},
+  line.NameLabel = AddLabel(object, "Name", "", {-64, 0}, {380, height},
                             {.Size = textSize, .Tint = Palettes::kInk, .Horizontal = Align::Start});
-  line.QuantityLabel = AddLabel(object, "Quantity", "", {10, 0}, {80, height},
-                                {.Size = textSize, .Tint = Palettes::kMult, .Horizontal = Align::Start});
-  line.AmountLabel = AddLabel(object, "Amount", "", {210, 0}, {200, height},
+  line.QuantityLabel =
+      AddLabel(object, "Quantity", "", {-288, 0}, {44, height}, {.Size = textSize, .Tint = Palettes::kMult});
+  line.AmountLabel = AddLabel(object, "Amount", "", {220, 0}, {180, height},
                               {.Size = textSize, .Tint = kCashInk, .Horizontal = Align::End});
   line.CashSounds = Resources::Clips("Sounds/Earning");
   return line;
