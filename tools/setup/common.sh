@@ -1,9 +1,5 @@
 # What ./play and ./check share. They source it from the top of the project.
 
-has_package() {
-  [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
-}
-
 has_sign() {
   case $1 in
     /*) [[ -e $1 ]] ;;
@@ -14,13 +10,16 @@ has_sign() {
 
 # Installs what `play` or `check` lacks. Where there is no apt, it names that and fails.
 require_packages() {
-  local purpose=$1 package needed_by sign missing=() as_root=() is_debian=false
-  if [[ -e /etc/debian_version ]] && command -v apt-get >/dev/null; then is_debian=true; fi
+  local purpose=$1 package needed_by sign missing=() as_root=() is_debian=false statuses
+  if [[ -e /etc/debian_version ]] && command -v apt-get >/dev/null; then
+    is_debian=true
+    statuses=$(dpkg-query --show --showformat=' ${Package}=${db:Status-Status} ')
+  fi
 
   while read -r package needed_by sign; do
     [[ $needed_by == play || $needed_by == "$purpose" ]] || continue
     if $is_debian; then
-      has_package "$package" || missing+=("$package")
+      [[ $statuses == *" $package=installed "* ]] || missing+=("$package")
     else
       has_sign "$sign" || missing+=("$package ($sign)")
     fi
