@@ -38,7 +38,7 @@ FancyText& MakeFancy(Label& label, float countUpDuration) {
 }
 
 void AddCaption(Object& canvas, const std::string& text, float x) {
-  AddLabel(canvas, "Caption", text, OnCanvas(x, kCaptionsY), {220, 40}, kCaption);
+  AddLabel(canvas, text + " caption", text, OnCanvas(x, kCaptionsY), {220, 40}, kCaption);
 }
 
 FancyText& AddFigure(Object& canvas, const std::string& name, const std::string& caption, float x,
@@ -68,9 +68,9 @@ ProgressBar& AddProgressBar(Object& row, Object& canvas) {
                         {.Size = 46, .Tint = Palettes::kMoney, .Horizontal = Align::End});
   bar.ValueText = MakeFancy(value, 0.6f);
   bar.MaxText = MakeFancy(max, 0.6f);
-  AddLabel(canvas, "Caption", "score", OnCanvas(kCentreX - 210, kCaptionsY), {200, 40},
+  AddLabel(canvas, "score caption", "score", OnCanvas(kCentreX - 210, kCaptionsY), {200, 40},
            {.Size = kCaption.Size, .Tint = kCaption.Tint, .Horizontal = Align::Start});
-  AddLabel(canvas, "Caption", "target", OnCanvas(kCentreX + 210, kCaptionsY), {200, 40},
+  AddLabel(canvas, "target caption", "target", OnCanvas(kCentreX + 210, kCaptionsY), {200, 40},
            {.Size = kCaption.Size, .Tint = kCaption.Tint, .Horizontal = Align::End});
 
   const auto addPill = [](Object& parent, const char* name, Vec2 at, Vec2 size, int order) -> SpriteRenderer& {

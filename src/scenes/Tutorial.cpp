@@ -36,7 +36,7 @@ void AddInstructions(TutorialManager& tutorial) {
   AddShadow(box, {}, box.Size);
   AddImage(box, "Paper", "Table/Letter", {}, box.Size).BlocksPointer = true;
   Label& text = AddLabel(box, "InstructionText", "", {0, 4}, box.Size - Vec2(84, 76),
-                         {.Size = 38,
+                         {.Size = 40,
                           .Tint = Palettes::kInk,
                           .Horizontal = Align::Start,
                           .Wraps = true,

@@ -19,8 +19,8 @@ using Step = TutorialStep;
 constexpr Vec2 kMiddle = OnCanvas(960, 500);
 constexpr Vec2 kTop = OnCanvas(960, 220);
 constexpr Vec2 kBottom = OnCanvas(960, 830);
-constexpr Vec2 kLeft = OnCanvas(305, 600);
-constexpr Vec2 kRight = OnCanvas(1615, 600);
+constexpr Vec2 kLeft = OnCanvas(305, 690);
+constexpr Vec2 kRight = OnCanvas(1615, 660);
 constexpr Vec2 kTopLeft = OnCanvas(560, 250);
 constexpr Vec2 kUnderMoney = OnCanvas(1590, 440);
 
@@ -110,27 +110,27 @@ Lesson FirstWord() {
           Spell('c', "A match! Let's spell CAT with the tiles in your tray. {Click} the C.", 1.5f),
           Spell('a', "Now {click} the A."),
           Spell('t', "And the T."),
-          {.Says = "A word scores {points}points{end} × {mult}mult{end}. Longer words start with more of both, "
+          {.Says = "A word scores {points}points{end} times {mult}mult{end}. Longer words start with more of both, "
                    "and each tile adds its own points.",
            .Box = kBottom,
-           .Lifts = {"PointsBox", "Times", "MultBox", "FieldRow"}},
+           .Lifts = {"PointsBox", "Times", "MultBox", "points caption", "mult caption", "FieldRow"}},
           {.Says = "Reach the {money}target{end} before you run out of words, or the run is over.",
            .Box = OnCanvas(1190, 620),
-           .Lifts = {"ScorePanel", "ProgressBar", "WordsLeft"}},
+           .Lifts = {"ScorePanel", "ProgressBar", "WordsLeft", "score caption", "target caption", "words left caption"}},
           PlayWord("{Click} Play to score your word."),
       }};
 }
 
-// CAT scores 40 and QUIZ 96, so the second word, and only the second, reaches the target of 100.
+// CAT scores 40 and QUI with a blank 96, so the second word, and only the second, reaches the target of 100.
 Lesson FirstBlank() {
   return {"FirstBlank",
           Trigger::AnyTime,
           "uiq",
           {
               Spell('q',
-                    "Nice! Rare letters are worth the most. {Click} the Q: it adds {points}10 points{end}.", 1),
+                    "Nice! Rare letters score the most: this Q adds {points}10 points{end}. {Click} it.", 1),
               Spell('u', "Then the U."),
-              Spell('i', "And the I."),
+              Spell('i', "And the letter I."),
               {.Says = "One letter short? A blank can be any letter, and you get a few in every match. "
                        "{Click} Blank.",
                .Box = kTop,
@@ -312,7 +312,7 @@ void SetGates(Step& step) {
   step.DisableSubmit = !step.GoNextOnWordPlayed;
   step.DisableShopButtons = !step.GoNextOnLeftShop && !step.GoNextOnReroll;
   step.DisableAllDraggables = true;
-  step.AllowHighlightedDraggables = step.GoNextOnItemTaken || step.GoNextOnStickerUsed;
+  step.AllowHighlightedDraggables = step.GoNextOnItemBought || step.GoNextOnItemTaken || step.GoNextOnStickerUsed;
 }
 
 void AddStep(Object& track, const Line& line, bool phone) {
