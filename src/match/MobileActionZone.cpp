@@ -49,6 +49,7 @@ bool MobileActionZone::IsOpen() const { return _boxCollider2D->IsSwitchedOn(); }
 
 void MobileActionZone::SetOpen(bool isOpen) {
   canvas->SetActive(isOpen);
+  Backing->SetActive(isOpen);
   _spriteRenderer->SetEnabled(isOpen);
   _boxCollider2D->SetEnabled(isOpen);
 }

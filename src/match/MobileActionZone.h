@@ -28,6 +28,7 @@ class MobileActionZone : public Component {
   Ref<Label> ActionText;
   Ref<Label> ReasonText;
   Ref<Canvas> canvas;
+  Ref<Object> Backing;  // keeps what lies beneath from showing through the words
   Color StartColor;
 
   // An empty action leaves that label as it is.

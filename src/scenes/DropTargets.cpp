@@ -22,11 +22,11 @@ struct TargetLook {
 
 // The two below are further apart than an item is wide, so that it is never over both.
 constexpr TargetLook kBuy{"BuyZone",   ActionType::Buy,     "Buy", "$", {940, 128},
-                          {1410, 226}, Color::Hex(0x12A552)};
+                          {1410, 226}, Color::Hex(0x14C45C)};
 constexpr TargetLook kSell{"SellZone", ActionType::Sell,    "Sell", "+$", {530, 890},
-                           {620, 330}, Color::Hex(0xD9345F)};
+                           {620, 330}, Color::Hex(0xF43F70)};
 constexpr TargetLook kUse{"UseZone",  ActionType::Use,     "Use", "$", {1390, 890},
-                          {620, 330}, Color::Hex(0x12A552)};
+                          {620, 330}, Color::Hex(0x14C45C)};
 
 // Over the pieces at rest, and under the one in the hand.
 constexpr int kOrder = 10;
@@ -57,15 +57,19 @@ MobileActionZone& AddTarget(Object& parent, const TargetLook& look) {
   SpriteRenderer& patch = AddSprite(parent, look.Name, "UI/DropTarget", InWorld(look.Centre.x, look.Centre.y),
                                     Layers::kDefault, kOrder);
   patch.Size = look.Size / kCanvasUnits;
-  patch.Tint = look.Tint.WithAlpha(0.85f);
+  patch.Tint = look.Tint.WithAlpha(0.6f);
   AddCollider(patch.Owner(), *patch.Size).IsTrigger = true;
 
   auto& zone = patch.Owner().Add<MobileActionZone>();
   zone.Action = look.Action;
-  zone.Duration = 0.3f;
-  zone.MinAlpha = 0.72f;
-  zone.MaxAlpha = 0.85f;
+  zone.Duration = 0.25f;
+  zone.MinAlpha = 0.5f;
+  zone.MaxAlpha = 0.7f;
   zone.ActiveAlpha = 1;
+  SpriteRenderer& backing = AddSprite(patch.Owner(), "Backing", "UI/Panel", {}, Layers::kDefault, kOrder - 1);
+  backing.Size = *patch.Size + Units(8);
+  backing.Tint = Palettes::kWell.WithAlpha(0.96f);
+  zone.Backing = backing.Owner();
   AddTexts(zone, look);
   return zone;
 }

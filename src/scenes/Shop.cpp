@@ -38,7 +38,7 @@ ShopSlot& BuildShopSlot(Object& object) {
   slot.OfferScale = 1.2f;
   slot.BackgroundSprite = AddSprite(object, "Background", "UI/Panel", {}, Layers::kProps, 4);
   slot.BackgroundSprite->Size = kCellSize / kCanvasUnits;
-  slot.BackgroundSprite->Tint = Color::Hex(0xB98450);
+  slot.BackgroundSprite->Tint = Palettes::kFelt;
   slot.ItemParent = object.AddChild("ItemParent", Units(0, 28));
 
   Object& canvas = AddCanvas(object, "Labels", Layers::kControls);

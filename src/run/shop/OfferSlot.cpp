@@ -49,4 +49,10 @@ void OfferSlot::DestroyOffer() {
   Item = nullptr;
 }
 
+// A picture that trailed its offer would fall off a shelf that slides.
+void OfferSlot::LateUpdate() {
+  if (std::exchange(_lastPosition, Position()) == Position()) return;
+  if (const Draggable* offer = Offer(); offer && offer->visual && !offer->IsDragging) offer->visual->Snap();
+}
+
 }  // namespace odds

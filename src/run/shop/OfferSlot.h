@@ -24,8 +24,11 @@ class OfferSlot : public Component {
   void Release();
   void DestroyOffer();
 
+  void LateUpdate() override;
+
  private:
   bool _isLocked = false;
+  Vec2 _lastPosition{};
 };
 
 }  // namespace odds

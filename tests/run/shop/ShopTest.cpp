@@ -5,6 +5,7 @@
 #include "match/ActionZoneManager.h"
 #include "match/ConsumableZone.h"
 #include "match/MobileActionZone.h"
+#include "presentation/DraggableVisual.h"
 #include "run/shop/RewardSlot.h"
 #include "run/shop/RewardStage.h"
 #include "run/shop/ShopBoard.h"
@@ -109,7 +110,8 @@ TEST_P(ShopTest, SellsItemsAndTilesOnceEachAndOnlyToThoseWhoCanPay) {
   EXPECT_EQ(Game().Money, 20 - 4 - 2);
   EXPECT_THAT(HeldItems(), ElementsAre("Steak"));
   EXPECT_EQ(Match().BagSize(), tiles + 1);
-  EXPECT_EQ(steak.BoxCollider->Size, Grant("Anchor").BoxCollider->Size) << "it is no longer on display";
+  EXPECT_FLOAT_EQ(steak.visual->defaultScale, Grant("Anchor").visual->defaultScale)
+      << "it is no longer on display";
   EXPECT_TRUE(ItemCell(0).SoldObject->IsActiveInScene());
 
   game->Click(Shop().RerollButton);
