@@ -57,14 +57,14 @@ MobileActionZone& AddTarget(Object& parent, const TargetLook& look) {
   SpriteRenderer& patch = AddSprite(parent, look.Name, "UI/DropTarget", InWorld(look.Centre.x, look.Centre.y),
                                     Layers::kDefault, kOrder);
   patch.Size = look.Size / kCanvasUnits;
-  patch.Tint = look.Tint.WithAlpha(0.6f);
+  patch.Tint = look.Tint.WithAlpha(0.7f);
   AddCollider(patch.Owner(), *patch.Size).IsTrigger = true;
 
   auto& zone = patch.Owner().Add<MobileActionZone>();
   zone.Action = look.Action;
   zone.Duration = 0.25f;
-  zone.MinAlpha = 0.5f;
-  zone.MaxAlpha = 0.7f;
+  zone.MinAlpha = 0.62f;
+  zone.MaxAlpha = 0.78f;
   zone.ActiveAlpha = 1;
   SpriteRenderer& backing = AddSprite(patch.Owner(), "Backing", "UI/Panel", {}, Layers::kDefault, kOrder - 1);
   backing.Size = *patch.Size + Units(8);

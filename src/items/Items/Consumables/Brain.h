@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ class Brain : public Sticker {
     std::string_view word;  // the dictionary's own
     // Letter by letter; null where a blank has to be drawn.
     std::array<Tile*, WordLengthSettings::kLongestWord> tiles{};
+    // Grows with the word's length, then with the place of its letters among the symbols: the hand's letters
+    // from left to right, then the rest of the alphabet.
+    uint64_t order = 0;
     int basePoints = 0;
     int baseMult = 0;
     float finalScore = 0;
@@ -26,11 +30,10 @@ class Brain : public Sticker {
   std::string Description() const override { return "Automatically make highest scoring word"; }
   std::string NotUsableReason() const override { return AreTilesBusy() ? kTilesAreBusy : ""; }
 
-  // Every word that the match would accept and score. Words of one length come in the order of the symbols:
-  // the hand's letters from left to right, then the rest of the alphabet.
+  // Every word that the match would accept and score.
   static std::vector<WordOption> FindAllPossibleWords(const std::vector<Ref<Tile>>& hand, int blanks,
                                                       const MatchManager& match);
-  // Scores each option, of which there must be one. Ties go to the shorter word, then to the earlier.
+  // Scores each option, of which there must be one. Ties go to the lowest order.
   static const WordOption& FindHighestScoringWord(std::vector<WordOption>& options);
 
  private:
