@@ -66,9 +66,10 @@ MobileActionZone& AddTarget(Object& parent, const TargetLook& look) {
   zone.MinAlpha = 0.62f;
   zone.MaxAlpha = 0.78f;
   zone.ActiveAlpha = 1;
-  SpriteRenderer& backing = AddSprite(patch.Owner(), "Backing", "UI/Panel", {}, Layers::kDefault, kOrder - 1);
-  backing.Size = *patch.Size + Units(8);
-  backing.Tint = Palettes::kWell.WithAlpha(0.96f);
+  SpriteRenderer& backing =
+      AddSprite(patch.Owner(), "Backing", "UI/DropTarget", {}, Layers::kDefault, kOrder - 1);
+  backing.Size = *patch.Size + Units(10);
+  backing.Tint = Palettes::kWell.WithAlpha(0.92f);
   zone.Backing = backing.Owner();
   AddTexts(zone, look);
   return zone;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/draw/Label.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
@@ -121,6 +123,24 @@ TEST_P(ShopTest, SellsItemsAndTilesOnceEachAndOnlyToThoseWhoCanPay) {
   QuitAndContinue();
   EXPECT_THAT(HeldItems(), ElementsAre("Steak", "Anchor"));
   EXPECT_EQ(Match().BagSize(), tiles + 1);
+}
+
+TEST_P(ShopTest, StocksEveryKindOfOfferOnItsOwnStallAtItsOwnPrice) {
+  std::set<std::string> kinds;
+  for (int roll = 0; roll < 100; ++roll, game->Step()) {
+    Shop().RollShop();
+    const Draggable& single = *ItemCell(1).Offer();
+    EXPECT_EQ(ItemCell(1).AmountText->Text, std::to_string(single.GetBuyPrice()));
+    EXPECT_THAT(PackCell().Item->Name, testing::EndsWith(" Pack"));
+    if (const auto* item = dynamic_cast<const Item*>(&single)) {
+      EXPECT_FALSE(item->UseImmediately) << item->Name;
+      kinds.insert(item->IsSticker ? "sticker" : item->IsConsumable ? "ball" : "knick-knack");
+    } else {
+      EXPECT_TRUE(dynamic_cast<const Tile&>(single).Data.IsEnhanced());
+      kinds.insert("tile");
+    }
+  }
+  EXPECT_THAT(kinds, ElementsAre("ball", "knick-knack", "sticker", "tile"));
 }
 
 TEST_P(ShopTest, FreeRerollsComeFirstAndReturnWithEveryVisit) {
