@@ -7,6 +7,7 @@ namespace odds {
 
 class PiggyBank : public Component {
  public:
+  Ref<Object> Body;  // what bounces, so that a slide never cuts a bounce short
   Ref<Object> ItemEntryPoint;
   Ref<Object> DepositPoint;
   float BounceAmount = 0.2f;
@@ -14,7 +15,10 @@ class PiggyBank : public Component {
 
   Vec2 GetEntryPoint() const { return ItemEntryPoint->Position(); }
   Vec2 GetDepositPoint() const { return DepositPoint->Position(); }
-  void PlayReceiveAnimation() { PunchScale(this, BounceAmount, BounceDuration, 2, 0.5f); }
+  void PlayReceiveAnimation() {
+    KillTweensOf(Body, KillMode::Complete);
+    PunchScale(Body, BounceAmount, BounceDuration, 2, 0.5f);
+  }
 };
 
 }  // namespace odds

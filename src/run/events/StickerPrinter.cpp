@@ -60,6 +60,7 @@ void StickerPrinter::PrintStickers() {
       .Join(Move(Printer, PrinterEndPosition->Position(), ShowDuration).Ease(ShowEase));
   EnableAfter(printing, *SkipButton, [this] {
     for (const StickerCell& cell : Cells) cell.ShowSticker();
+    PrinterText->SetText("All yours!", TextEffect::WriteIn);
   });
 }
 

@@ -13,14 +13,22 @@ namespace odds {
 
 void Wheel::PlaceItems(ItemTemplates items, int bankruptSlotIndex) {
   ClearItems();
-  items.insert(items.begin() + std::min(bankruptSlotIndex, static_cast<int>(items.size())), BankruptItemPrefab);
+  const int bankruptSlice = std::min(bankruptSlotIndex, static_cast<int>(items.size()));
+  items.insert(items.begin() + bankruptSlice, BankruptItemPrefab);
+  BankruptShade->SetLocalRotation(SliceAngle() * static_cast<float>(bankruptSlice));
   for (int slice = 0; slice < std::min(NumberOfSlices, static_cast<int>(items.size())); ++slice) {
     Item& prize = Instantiate(*items[slice], &Owner());
-    if (items[slice] != BankruptItemPrefab) prize.RollEdition();
+    if (slice != bankruptSlice) prize.RollEdition();
     prize.Enabled = false;
     prize.SetLocalPosition(Heading(180 + SliceAngle() * static_cast<float>(slice)) * ItemRadius);
-    prize.visual->Snap();
     _placedItems.emplace_back(prize);
+  }
+}
+
+// Left to trail behind, the prizes' pictures would fall out of their slices.
+void Wheel::LateUpdate() {
+  for (const Item* prize : _placedItems) {
+    if (prize) prize->visual->Snap();
   }
 }
 

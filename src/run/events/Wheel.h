@@ -22,6 +22,7 @@ class Wheel : public Component {
   int NumberOfSlices = 6;
   float ItemRadius = 2;
   const ItemTemplate* BankruptItemPrefab = nullptr;
+  Ref<Object> BankruptShade;  // darkens slice 0 until it is turned
 
   void SetBasePosition(Vec2 world) { SetPosition(world); }
   void SetInteractable(bool interactable) { _isInteractable = interactable; }
@@ -31,6 +32,9 @@ class Wheel : public Component {
   // The prize is no longer the wheel's to destroy.
   void Release(const Item& prize);
   void Spin();
+
+ protected:
+  void LateUpdate() override;
 
  private:
   float SliceAngle() const { return 360 / static_cast<float>(NumberOfSlices); }

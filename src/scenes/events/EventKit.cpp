@@ -1,5 +1,7 @@
 #include "scenes/events/EventKit.h"
 
+#include <fmt/format.h>
+
 #include "engine/draw/SpriteRenderer.h"
 #include "run/events/RandomEventDB.h"
 #include "scenes/GameScene.h"
@@ -11,6 +13,23 @@ Object& AddEventObject(RandomEventDB& events) {
   Object& stage = events.Owner().AddChild("Event");
   stage.SetActive(false);
   return stage;
+}
+
+std::string Terms(std::string_view gain, std::string_view cost) {
+  return fmt::format("<color=#0B8A3C>Gain:</color> {}\n<color=#D02652>Cost:</color> {}", gain, cost);
+}
+
+void AddPostscript(QuestionMarkLevel& event, std::string text) {
+  const Label& body = *event.Notecard->Body->Text;
+  Label& postscript =
+      AddLabel(*body.Owner().Parent(), "Postscript", std::move(text), {0, -113}, {kNotecardSize.x - 56, 138},
+               {.Size = 32,
+                .Tint = Palettes::kFadedInk,
+                .Horizontal = Align::Start,
+                .Vertical = Align::Start,
+                .Wraps = true,
+                .Family = Typeface::Hand});
+  postscript.LineHeight = body.LineHeight;
 }
 
 void SetUpEvent(RandomEventDB& events, QuestionMarkLevel& event, const EventTexts& texts) {
@@ -59,13 +78,13 @@ void BuildEvents(GameScene& scene) {
   auto& events = scene.Root.AddChild("RandomEvents").Add<RandomEventDB>();
   BuildContracts(events);
   BuildTileStew(events);
-  BuildPiggyBank(events);
+  BuildPiggyBank(events, scene.Phone);
   BuildGiftExchange(events);
   BuildWheel(events);
   BuildMagic8Ball(events);
   BuildPills(events);
   BuildItemOffers(events);
-  BuildStickerPrinter(events);
+  BuildStickerPrinter(events, scene.Phone);
 }
 
 }  // namespace odds

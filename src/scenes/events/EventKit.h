@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "run/events/QuestionMarkLevel.h"
 #include "scenes/Kit.h"
@@ -23,6 +24,11 @@ inline constexpr Vec2 kPropPlace = InWorld(1320, 580);
 inline constexpr Vec2 kPropHidingPlace = kPropPlace - Vec2(0, 25);
 // Over the pieces at rest, so that they can sink into it, and under the drop targets.
 inline constexpr int kOverPieces = 5;
+
+// A card's text: what the player gets in green, and what it takes in red.
+std::string Terms(std::string_view gain, std::string_view cost);
+// A remark in paler ink on the card's last two lines.
+void AddPostscript(QuestionMarkLevel& event, std::string text);
 
 // Gives the event its notecard, canvas and texts, and lists it.
 void SetUpEvent(RandomEventDB& events, QuestionMarkLevel& event, const EventTexts& texts);
@@ -50,12 +56,12 @@ T& AddEvent(RandomEventDB& events, const EventTexts& texts) {
 
 void BuildContracts(RandomEventDB& events);
 void BuildTileStew(RandomEventDB& events);
-void BuildPiggyBank(RandomEventDB& events);
+void BuildPiggyBank(RandomEventDB& events, bool phone);
 void BuildGiftExchange(RandomEventDB& events);
 void BuildWheel(RandomEventDB& events);
 void BuildMagic8Ball(RandomEventDB& events);
 void BuildPills(RandomEventDB& events);
 void BuildItemOffers(RandomEventDB& events);
-void BuildStickerPrinter(RandomEventDB& events);
+void BuildStickerPrinter(RandomEventDB& events, bool phone);
 
 }  // namespace odds

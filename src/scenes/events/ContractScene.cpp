@@ -18,7 +18,7 @@ SpriteMask& AddSignature(Object& paper) {
 }
 
 template <class T>
-void AddContract(RandomEventDB& events, const EventTexts& texts, std::string terms) {
+void AddContract(RandomEventDB& events, const EventTexts& texts, std::string print) {
   Contract& contract = AddEvent<T>(events, texts);
   Object& stage = contract.Owner();
   contract.PapersStartPosition = AddShownMarker(stage);
@@ -28,7 +28,7 @@ void AddContract(RandomEventDB& events, const EventTexts& texts, std::string ter
   Object& paper = AddProp(stage, "Contract", kPropHidingPlace).Owner();
   paper.SetLocalScale(0.94f);
   paper.SetLocalRotation(-2);
-  AddLabel(AddCanvas(paper, "Print", Layers::kProps, 2), "Terms", std::move(terms), {0, -7}, {450, 350},
+  AddLabel(AddCanvas(paper, "Print", Layers::kProps, 2), "Terms", std::move(print), {0, -7}, {450, 350},
            {.Size = 42, .Tint = Palettes::kInk, .Wraps = true, .Family = Typeface::Hand});
 
   contract.Papers = paper.Add<Papers>();
@@ -44,35 +44,34 @@ void BuildContracts(RandomEventDB& events) {
   AddContract<BankLoan>(
       events,
       {"BankLoanContract", "BankLoan", "The Bank", "A contract: all your money for double earnings.",
-       "Gain: every match you win pays double, for the rest of the run.\nCost: all the money you have right "
-       "now."},
+       Terms("every match you win pays double, for the rest of the run.", "all the money you have right now.")},
       "I hand the bank every dollar I own.\n\nThe bank shall double all my earnings.");
   AddContract<BlankWordContract>(
       events,
       {"BlankWordContract", "BlankWordContract", "Fewer Words", "A contract: more blanks for fewer words.",
-       "Gain: 4 more blanks in every match.\nCost: 2 fewer words in every match. You keep at least 1."},
+       Terms("4 more blanks per match.", "2 fewer words per match. You always keep at least 1.")},
       "I shall play two words fewer.\n\nIn return I receive four more blanks.");
   AddContract<PlusBlankContract>(
       events,
       {"PlusBlankContract", "PlusBlankContract", "Blank Check", "A contract: one more blank, for free.",
-       "Gain: 1 more blank in every match.\nCost: nothing at all. Really!"},
+       Terms("1 more blank per match.", "nothing at all. Really!")},
       "The bearer receives one more blank in every match.\n\nThere is no small print.");
   AddContract<PoolBallContract>(
       events,
       {"PoolBallContract", "PoolBallContract", "Pool Shark",
        "A contract: the pool ball you want, in every pack.",
-       "Gain: pool ball packs and cues always hold the ball of your most played word length.\nCost: nothing."},
+       Terms("pool ball packs and cues always hold the ball of your most played word length.", "nothing.")},
       "The house shall always rack the ball of my favorite word length.");
   AddContract<RerollContract>(
       events,
       {"RerollContract", "RerollContract", "Loyalty Card", "A contract: $10 for a free reroll in every shop.",
-       "Gain: 1 more free reroll in every shop.\nCost: $10 now, even if that leaves you in debt."},
+       Terms("1 more free reroll in every shop you visit.", "$10 now, even if that leaves you in debt.")},
       "I pay the shop $10.\n\nThe shop owes me a free reroll on every visit.");
   AddContract<TileEnhancementContract>(
       events,
       {"TileEnhancementContract", "TileEnhancementContract", "Makeover",
        "A contract: all your blanks to enhance every tile.",
-       "Gain: every tile you own gets a random enhancement.\nCost: your blanks per match drop to 0."},
+       Terms("every tile you own gets a random enhancement.", "all your blanks, in every match from now on.")},
       "I give up all my blanks.\n\nEach of my tiles shall be enhanced.");
 }
 
