@@ -165,6 +165,9 @@ BagScreenContent& AddTilesPage(Object& root) {
   const Page page = AddPage(root, "YourTilesScreen", "Your Tiles", kTilesPage);
   const Tabs tabs = AddTabs(page, AddCloseButton(page), "Side by side", "Rows of ten");
 
+  AddLabel(page.Sheet, "Hint", "When the bag runs out, the discards go back in.", {90, -416}, {740, 60},
+           kHeading);
+
   auto& piles = root.AddChild("YourTiles").Add<YourTiles>();
   piles.Screen = page.Overlay;
   piles.UITilePrefab = BuildTileUI;

@@ -24,7 +24,7 @@ TutorialBlackout& AddBlackout(Object& parent, Button& menuButton) {
 }
 
 Image& AddBadge(Object& box, std::string name, std::string_view sprite) {
-  Image& badge = AddImage(box, std::move(name), sprite, {28 - box.Size.x / 2, box.Size.y / 2 - 4}, {104, 104});
+  Image& badge = AddImage(box, std::move(name), sprite, {30 - box.Size.x / 2, box.Size.y / 2 + 14}, {104, 104});
   badge.Owner().SetLocalRotation(12);
   badge.SetActive(false);
   return badge;

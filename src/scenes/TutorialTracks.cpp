@@ -21,7 +21,8 @@ constexpr Vec2 kTop = OnCanvas(960, 220);
 constexpr Vec2 kBottom = OnCanvas(960, 830);
 constexpr Vec2 kLeft = OnCanvas(305, 690);
 constexpr Vec2 kRight = OnCanvas(1615, 660);
-constexpr Vec2 kTopLeft = OnCanvas(560, 250);
+constexpr Vec2 kTopLeft = OnCanvas(640, 250);
+constexpr Vec2 kBottomLeft = OnCanvas(305, 905);
 constexpr Vec2 kUnderMoney = OnCanvas(1590, 440);
 
 struct Line {
@@ -61,7 +62,7 @@ Line PlayWord(std::string says, bool Step::*also = nullptr) {
 }
 
 Line Buy(std::string offer, std::string cell, std::string says, Vec2 box, float delay = -1) {
-  return {.Says = std::move(says) + " {ToBuy}",
+  return {.Says = std::move(says) + "\n{ToBuy}",
           .Box = box,
           .Lifts = {std::move(cell), "Money", "BuyZone"},
           .PointsAt = std::move(offer),
@@ -71,8 +72,8 @@ Line Buy(std::string offer, std::string cell, std::string says, Vec2 box, float 
 }
 
 Line Take(std::string offer, std::string holder, std::string says) {
-  return {.Says = std::move(says) + " {ToTake}",
-          .Box = kLeft,
+  return {.Says = std::move(says) + "\n{ToTake}",
+          .Box = kBottomLeft,
           .Lifts = {std::move(holder), "BuyZone"},
           .PointsAt = std::move(offer),
           .DragsTo = "BuyZone",
@@ -110,36 +111,38 @@ Lesson FirstWord() {
           Spell('c', "A match! Let's spell CAT with the tiles in your tray. {Click} the C.", 1.5f),
           Spell('a', "Now {click} the A."),
           Spell('t', "And the T."),
-          {.Says = "A word scores {points}points{end} times {mult}mult{end}. Longer words start with more of both, "
-                   "and each tile adds its own points.",
+          {.Says =
+               "A word scores {points}points{end} times {mult}mult{end}. Longer words start with more of both, "
+               "and each tile adds its own points.",
            .Box = kBottom,
            .Lifts = {"PointsBox", "Times", "MultBox", "points caption", "mult caption", "FieldRow"}},
           {.Says = "Reach the {money}target{end} before you run out of words, or the run is over.",
            .Box = OnCanvas(1190, 620),
-           .Lifts = {"ScorePanel", "ProgressBar", "WordsLeft", "score caption", "target caption", "words left caption"}},
+           .Lifts = {"ScorePanel", "ProgressBar", "WordsLeft", "score caption", "target caption",
+                     "words left caption"}},
           PlayWord("{Click} Play to score your word."),
       }};
 }
 
 // CAT scores 40 and QUI with a blank 96, so the second word, and only the second, reaches the target of 100.
 Lesson FirstBlank() {
-  return {"FirstBlank",
-          Trigger::AnyTime,
-          "uiq",
-          {
-              Spell('q',
-                    "Nice! Rare letters score the most: this Q adds {points}10 points{end}. {Click} it.", 1),
-              Spell('u', "Then the U."),
-              Spell('i', "And the letter I."),
-              {.Says = "One letter short? A blank can be any letter, and you get a few in every match. "
-                       "{Click} Blank.",
-               .Box = kTop,
-               .Lifts = {"FieldRow", "DrawBlankButton"},
-               .PointsAt = "DrawBlankButton",
-               .Until = &Step::GoNextOnBlankPressed},
-              PlayWord("The blank finds a letter that fits, all by itself. {Click} Play to beat the target!",
-                       &Step::RequireBlankInWord),
-          }};
+  return {
+      "FirstBlank",
+      Trigger::AnyTime,
+      "uiq",
+      {
+          Spell('q', "Nice! Rare letters score the most: this Q adds {points}10 points{end}. {Click} it.", 1),
+          Spell('u', "Then the U."),
+          Spell('i', "And the letter I."),
+          {.Says = "One letter short? A blank can be any letter, and you get a few in every match. "
+                   "{Click} Blank.",
+           .Box = kTop,
+           .Lifts = {"FieldRow", "DrawBlankButton"},
+           .PointsAt = "DrawBlankButton",
+           .Until = &Step::GoNextOnBlankPressed},
+          PlayWord("The blank finds a letter that fits, all by itself. {Click} Play to beat the target!",
+                   &Step::RequireBlankInWord),
+      }};
 }
 
 Lesson FirstShop() {
@@ -160,8 +163,8 @@ Lesson FirstShop() {
            .Lifts = {"Persistents"},
            .Also = &Step::ShowIcon},
           Buy("Crown", "Shop Slot Item 1", "Stickers are used once. The Crown turns tiles to gold.", kRight),
-          {.Says = "Save the rest for later. {Click} Next round.",
-           .Box = OnCanvas(1500, 740),
+          {.Says = "Save the rest for later.\n{Click} Next round.",
+           .Box = OnCanvas(1500, 710),
            .Lifts = {"NextRoundButton"},
            .PointsAt = "NextRoundButton",
            .Until = &Step::GoNextOnLeftShop},
@@ -181,17 +184,25 @@ Lesson RisingTargets() {
 }
 
 Lesson UseTheCrown(bool phone) {
+  const std::vector<std::string> tilesAndCrown{"MatchBottomRow", "FieldRow", "Crown"};
   return {
       "UseTheCrown",
       Trigger::OnBeforeNewHand,
       "oc",
       {
-          Spell('c', "Time to try your Crown. Stickers work on the tiles you lay out. {Click} the C.", 0.5f),
-          Spell('o', "The Crown can gild two tiles. Add the O."),
-          {.Says = phone ? "With one or two tiles laid out, drag the Crown down onto Use."
-                         : "With one or two tiles laid out, click the Crown, then its Play button.",
+          {.Says = "Time to try your Crown. Stickers work on the tiles you lay out. {Click} the C.",
            .Box = kTopLeft,
-           .Lifts = {"Crown", "FieldRow", "MatchBottomRow", "UseZone"},
+           .Lifts = tilesAndCrown,
+           .Letter = 'c',
+           .Delay = 0.5f},
+          {.Says = "The Crown can gild two tiles. Add the O.",
+           .Box = kTopLeft,
+           .Lifts = tilesAndCrown,
+           .Letter = 'o'},
+          {.Says = phone ? "Now drag the Crown down and drop it on Use."
+                         : "Now click the Crown, then its Play button.",
+           .Box = kTopLeft,
+           .Lifts = {"Crown", "FieldRow", "UseZone"},
            .PointsAt = "Crown",
            .DragsTo = "UseZone",
            .Until = &Step::GoNextOnStickerUsed},
@@ -217,8 +228,8 @@ Lesson BagAndLevels() {
                    "{Click} Levels to see them.",
                    &Step::GoNextOnReferenceOpened),
               kReadThePage,
-              {.Says = "Stuck? Shuffle mixes up your tray, and Delete takes a tile back.{OrType}",
-               .Box = OnCanvas(960, 690),
+              {.Says = "Stuck? Shuffle mixes your tray and Delete takes a tile back.{OrType}",
+               .Box = OnCanvas(960, 540),
                .Lifts = {"shuffleButton", "backspaceButton"},
                .Also = &Step::ShowIcon},
           }};
@@ -243,16 +254,13 @@ Lesson Rerolling() {
           "",
           {
               {.Says = "Nothing else you fancy? {Click} Reroll to pay for new offers.",
-               .Box = OnCanvas(420, 740),
+               .Box = OnCanvas(420, 710),
                .Lifts = {"RerollButton", "Money"},
                .PointsAt = "RerollButton",
                .Until = &Step::GoNextOnReroll,
                .Delay = 1.6f},
-              {.Says = "Look for things that work together. The Watermelon makes every word a noun, "
-                       "which suits a Steak.",
-               .Box = kRight,
-               .Lifts = {"Shop Slot Item 0", "Persistents"},
-               .Also = &Step::ShowIcon},
+              Buy("Watermelon", "Shop Slot Item 0",
+                  "Look for combos! With the Watermelon, every word is a noun for your Steak.", kRight, 0.6f),
           }};
 }
 
@@ -290,29 +298,28 @@ Lesson SpareSticker(bool phone) {
 std::string Worded(const std::string& says, bool phone) {
   using namespace fmt::literals;
   const auto pick = [phone](const char* desktop, const char* touch) { return phone ? touch : desktop; };
-  return fmt::format(fmt::runtime(says),                                                      //
-                     "Click"_a = pick("Click", "Tap"),                                        //
-                     "click"_a = pick("click", "tap"),                                        //
-                     "ToRead"_a = pick("Point at", "Tap"),                                    //
-                     "ToPeek"_a = pick("Point at", "Press and hold"),                         //
-                     "ToBuy"_a = pick("Click it to buy it.", "Drag it up to buy it."),        //
-                     "ToTake"_a = pick("Click one to take it.", "Drag one up to take it."),   //
-                     "OrType"_a = pick(" You can also type your word and press Enter.", ""),  //
+  return fmt::format(fmt::runtime(says),                                                     //
+                     "Click"_a = pick("Click", "Tap"),                                       //
+                     "click"_a = pick("click", "tap"),                                       //
+                     "ToRead"_a = pick("Point at", "Tap"),                                   //
+                     "ToPeek"_a = pick("Point at", "Press and hold"),                        //
+                     "ToBuy"_a = pick("Click it to buy it.", "Drag it up to buy it."),       //
+                     "ToTake"_a = pick("Click one to take it.", "Drag one up to take it."),  //
+                     "OrType"_a = pick(" Typing works too.", ""),                            //
                      "points"_a = "<color=#0B7FC0>", "mult"_a = "<color=#D45F00>",
                      "money"_a = "<color=#A87400>", "end"_a = "</color>");
 }
 
 // Everything is shut but what the step waits for.
 void SetGates(Step& step) {
-  const bool choosesTiles = step.WaitsForLetter() || step.GoNextOnStickerUsed;
   step.DisableBoardInteraction = !step.GoNextOnBoardInteraction;
-  step.DisableMatchInteraction = !choosesTiles;
-  step.DisableLetterControl = !step.GoNextOnStickerUsed;
+  step.DisableMatchInteraction = !step.WaitsForLetter();
+  step.DisableLetterControl = true;
   step.DisallowBlanks = !step.GoNextOnBlankPressed;
   step.DisableSubmit = !step.GoNextOnWordPlayed;
   step.DisableShopButtons = !step.GoNextOnLeftShop && !step.GoNextOnReroll;
   step.DisableAllDraggables = true;
-  step.AllowHighlightedDraggables = step.GoNextOnItemBought || step.GoNextOnItemTaken || step.GoNextOnStickerUsed;
+  step.AllowHighlightedDraggables = step.GoNextOnItemBought || step.GoNextOnItemTaken;
 }
 
 void AddStep(Object& track, const Line& line, bool phone) {

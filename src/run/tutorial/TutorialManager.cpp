@@ -72,8 +72,13 @@ void StopPointing() {
 
 void TutorialManager::Update() {
   RunDebugSwitches();
-  // The thing to be bought, used or spelled with is missing or has been got rid of: waiting would never end.
-  if (_needed && !*_needed) Advance();
+  if (_shownStep && WaitsInVain(*_shownStep)) Advance();
+}
+
+// The thing to be spelled with, bought or used is not there, or has been got rid of.
+bool TutorialManager::WaitsInVain(const TutorialStep& step) const {
+  if (step.WaitsForLetter()) return !MatchManager::Instance().tray->MostValuableTile(step.GoNextOnLetterChosen);
+  return step.HasAdvanceTrigger() && !step.FocusObjectOne.empty() && !_focus;
 }
 
 void TutorialManager::RunDebugSwitches() {
@@ -126,7 +131,6 @@ void TutorialManager::LeaveStep() {
   _delay.Stop();
   if (_stopListening) std::exchange(_stopListening, {})();
   if (_shownStep) std::exchange(_shownStep, {})->Teardown();
-  _needed.reset();
   BringDownLayers();
   StopPointing();
 }
@@ -280,20 +284,15 @@ bool TutorialManager::IsLifted(const Object& object) const {
 void TutorialManager::Point(const TutorialStep& step) {
   StopPointing();
   MatchManager& match = MatchManager::Instance();
-  if (step.WaitsForLetter()) {
-    match.FocusLetter(step.GoNextOnLetterChosen);
-    _needed = HighlightCircle::Instance().Target();
-    return;
-  }
+  if (step.WaitsForLetter()) return match.FocusLetter(step.GoNextOnLetterChosen);
   match.CleanUpFocus();
 
-  Object* first = FindNamed(step.FocusObjectOne);
-  if (step.HasAdvanceTrigger() && !step.FocusObjectOne.empty()) _needed = first;
-  if (!first) return;
-  if (step.FocusObjectTwo.empty()) return HighlightCircle::Instance().Activate(first);
+  _focus = FindNamed(step.FocusObjectOne);
+  if (!_focus) return;
+  if (step.FocusObjectTwo.empty()) return HighlightCircle::Instance().Activate(_focus);
   if (const Object* second = FindNamed(step.FocusObjectTwo)) {
-    HighlightDrag::Instance().Activate(first->Position(), second->Position());
-    if (auto* draggable = first->Get<Draggable>()) AllowDrag(*draggable);
+    HighlightDrag::Instance().Activate(_focus->Position(), second->Position());
+    if (auto* draggable = _focus->Get<Draggable>()) AllowDrag(*draggable);
   }
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +108,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void ElevateAll(const TutorialStep& step);
   void AllowDrag(Draggable& draggable);
   void Point(const TutorialStep& step);
+  bool WaitsInVain(const TutorialStep& step) const;
   void RunDebugSwitches();
 
   Ref<TutorialTrack> _currentTrack;
@@ -117,8 +117,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   TutorialSaveData _saveData;
   RoutineHandle _delay;
   std::function<void()> _stopListening;
-  // What the shown step needs in order to be carried out, if it needs anything.
-  std::optional<Ref<Object>> _needed;
+  Ref<Object> _focus;
   std::vector<Ref<Object>> _liftedObjects;
   std::vector<Ref<Sorted>> _liftedDrawings;
   std::vector<Ref<Draggable>> _prevDraggables;

@@ -1,0 +1,132 @@
+#include "engine/draw/Renderer.h"
+#include "engine/platform/Files.h"
+#include "run/SaveManager.h"
+#include "run/tutorial/TutorialTest.h"
+
+namespace odds {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+using TutorialRun = TutorialFixture<GameTest>;
+
+TEST_F(TutorialRun, ALetterStepWaitsThroughOtherChangesOfTheField) {
+  BeginTutorial();
+  PlayUntilStep("the A");
+  const TutorialStep* step = Tutorial().ShownStep();
+  game->Click("Tile T");
+  EXPECT_EQ(LettersOf(*Match().field), "c");
+
+  Match().AddBlankToField();
+  game->Wait(0.3f);
+  EXPECT_EQ(Tutorial().ShownStep(), step);
+  game->Type("a");
+  EXPECT_THAT(player->ReadStep().Text, HasSubstr("the T"));
+}
+
+TEST_F(TutorialRun, ALetterThatLeavesTheTrayIsNotWaitedFor) {
+  BeginTutorial();
+  PlayUntilStep("Time to try your Crown");
+  Tile* wanted = Match().tray->MostValuableTile('c');
+  Match().tray->RemoveDraggable(wanted);
+  Match().discardZone->AddDraggable(wanted);
+  player->FollowTracks();
+  EXPECT_EQ(LettersOf(*Match().field), "o");
+}
+
+TEST_F(TutorialRun, ReleasedGatesLeaveButtonsAsTheGameAllows) {
+  BeginTutorial();
+  PlayUntilStep("Stuck?");
+  player->FollowTracks();
+  EXPECT_FALSE(Match().submitButton->Interactable);
+  EXPECT_FALSE(Match().backspaceButton->Interactable);
+  EXPECT_TRUE(Match().shuffleButton->Interactable);
+
+  PlayUntilStep("Watermelon");
+  Game().ModMoney(5 - Game().Money);
+  player->FollowTracks();
+  EXPECT_FALSE(ShopManager::Instance().RerollButton->Interactable);
+  EXPECT_TRUE(ShopManager::Instance().NextRoundButton->Interactable);
+  for (const Sorted* drawing : Scene::FindAll<Sorted>()) EXPECT_EQ(drawing->LiftedTo, "");
+}
+
+TEST_F(TutorialRun, APurchaseStepTopsUpOnlyAPoorPlayer) {
+  BeginTutorial();
+  PlayUntilStep("Every win");
+  Game().ModMoney(6 - Game().Money);
+  PlayUntilStep("Steak");
+  EXPECT_EQ(Game().Money, 6);
+  PlayUntilStep("Crown");
+  EXPECT_EQ(Game().Money, 5);
+}
+
+TEST_F(TutorialRun, LessonsMissedByWinningAtOnceComeLaterAndLosingEndsThem) {
+  BeginTutorial();
+  PlayUntilStep("Gold tiles");
+  player->FollowTracks();
+  Match().Score = Walker().RoundTarget();
+  PlayUntilStep("Good luck");
+  EXPECT_THAT(UnseenTracks(), Contains("BagAndLevels"));
+  PlayUntilStep("Stuck?");
+  player->FollowTracks();
+
+  Match().CurrentWords = Game().maxWords - 1;
+  PlayWord("at");
+  ASSERT_TRUE(Game().HasRunEnded());
+  EXPECT_FALSE(Tutorial().IsActive);
+  ClickWhenReady("RestartButton");
+  game->Wait(1);
+  EXPECT_FALSE(Game().IsTutorialRun);
+  EXPECT_FALSE(Tutorial().IsActive);
+}
+
+TEST_F(TutorialRun, DamagedProgressIsKeptAsideAndTheRunGoesOn) {
+  for (const char* damage :
+       {"{\"CompletedTu", R"({"CompletedTutorials":{"keys":["a","a"],"values":[true,true]}})"}) {
+    BeginTutorial();
+    PlayUntilStep("Each number");
+    Files::Replace(TutorialSaveData::SavePath(), damage);
+    QuitAndContinue();
+    ExpectError("Error loading tutorial progress: ");
+    EXPECT_EQ(Files::Read(TutorialSaveData::SavePath().string() + ".damaged"), damage);
+
+    QuitAndContinue();
+    EXPECT_THAT(HeldItems(), Contains("Steak"));
+    EXPECT_FALSE(Tutorial().IsActive);
+  }
+}
+
+TEST_F(TutorialRun, DamagedProgressStillCountsAsStarted) {
+  StartRun();
+  Files::Replace(TutorialSaveData::SavePath(), "");
+  QuitAndContinue();
+  ExpectError("Error loading tutorial progress: ");
+  EXPECT_TRUE(TutorialManager::HasStartedTutorial());
+}
+
+TEST_F(TutorialRun, AnInterruptedWriteLeavesTheOldProgressAndPlayGoesOn) {
+  BeginTutorial();
+  PlayUntilStep("beat the target!");
+  const std::string before = Files::Read(TutorialSaveData::SavePath());
+  Files::AfterReplaceStep = [](Files::ReplaceStep) { throw std::runtime_error("disk full"); };
+  player->FollowStep();
+  Files::AfterReplaceStep = {};
+  ExpectError("Error saving tutorial progress: disk full");
+  EXPECT_EQ(Files::Read(TutorialSaveData::SavePath()), before);
+  PlayUntilStep("Every win");
+}
+
+TEST_F(TutorialRun, TheSettingsPageResetsItAndPlayThenReplacesTheRun) {
+  StartRun([](SaveData& save) { save.Money = 99; });
+  EXPECT_FALSE(Tutorial().IsActive);
+  for (const char* button : {"MenuButton", "SettingsButton", "ResetTutorialButton"}) ClickWhenReady(button);
+  game->Wait(0.5f);
+  ASSERT_EQ(Scene::Name(), "MainMenu");
+  PressPlay();
+  EXPECT_TRUE(Tutorial().IsActive);
+  EXPECT_EQ(Game().Money, 7);
+}
+
+}  // namespace
+}  // namespace odds
