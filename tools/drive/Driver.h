@@ -83,6 +83,7 @@ class Driver {
   void Type(std::string_view text);
   void Press(Key key);
 
+  void SetFrameSeconds(float seconds) { _options.FrameSeconds = seconds; }
   void Step(int frames = 1);
   void Wait(float seconds);
   bool WaitUntil(const std::function<bool()>& isDone, float timeoutSeconds = 30);
