@@ -73,7 +73,7 @@ RewardSlot& BuildRewardSlot(Object& object) {
 Object& AddRewardBox(GameScene& scene, const BoxLook& look) {
   constexpr float kRowWidth = 1000;
   Object& screen = scene.Root.AddChild(look.Name, kParked);
-  Object& box = AddProp(screen, "Box", look.Sprite, InWorld(960, kPropY), 0);
+  Object& box = AddProp(screen, screen.Name + " Box", look.Sprite, InWorld(960, kPropY), 0);
 
   auto& rewards = screen.Add<RewardManager>();
   rewards.RewardType = look.Type;

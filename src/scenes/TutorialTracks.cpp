@@ -26,9 +26,7 @@ constexpr Vec2 kBottomLeft = OnCanvas(305, 905);
 constexpr Vec2 kUnderMoney = OnCanvas(1590, 440);
 
 struct Line {
-  // "{Click}" and "{click}" follow the platform. "{points}", "{mult}" and "{money}" colour the text up to
-  // "{end}".
-  std::string Says;
+  std::string Says;  // see Worded for what may stand in braces
   Vec2 Box = kMiddle;
   std::vector<std::string> Lifts;
   std::string PointsAt;
@@ -242,7 +240,7 @@ Lesson Packs() {
       "",
       {
           Buy("Pool Ball Pack", "Shop Slot Pack 0", "A pack lets you pick one of several things.", kLeft, 0.8f),
-          Take("6-Ball", "PoolballRewardManager", "A pool ball levels up words of its length, for good."),
+          Take("6-Ball", "PoolballRewardManager Box", "A pool ball levels up words of its length, for good."),
           Buy("Sticker Pack", "Shop Slot Pack 1", "This pack holds stickers to keep for later.", kLeft, 3),
           Take("StickerSlot", "StickerSheet", "{ToRead} a sticker to see what it does."),
       }};
@@ -287,14 +285,15 @@ Lesson SpareSticker(bool phone) {
       Trigger::OnHasSticker,
       "",
       {
-          {.Says = phone ? "Don't forget what you are holding! Drag it down to use it, or to sell it for cash."
-                         : "Don't forget what you are holding! Click it to play it, or to sell it for cash.",
+          {.Says = phone ? "Don't forget what you are holding! You can drag it down to use it, or to sell it."
+                         : "Don't forget what you are holding! You can click it to play it, or to sell it.",
            .Box = OnCanvas(800, 400),
            .Lifts = {"Consumables"},
            .Also = &Step::ShowIcon},
       }};
 }
 
+// Fills in the words that depend on the platform, and the colours, which last until "{end}".
 std::string Worded(const std::string& says, bool phone) {
   using namespace fmt::literals;
   const auto pick = [phone](const char* desktop, const char* touch) { return phone ? touch : desktop; };

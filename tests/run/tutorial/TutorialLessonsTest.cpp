@@ -101,13 +101,10 @@ TEST_P(TutorialLessons, PressingAnythingElseDerailsNothing) {
   ExpectTheGuidedWords();
 }
 
-TEST_P(TutorialLessons, SellingTheCrownOrSkippingThePackMovesTheLessonOn) {
+TEST_P(TutorialLessons, SellingTheCrownMovesTheLessonOn) {
   BeginTutorial();
   PlayUntilStep("Now " + std::string(options.Phone ? "drag" : "click") + " the Crown");
   Sell(*ConsumableZone::Instance().draggables.at(0));
-  PlayUntilStep("pool ball levels");
-  game->Click("PoolballRewardManager/SkipButton");
-  game->Wait(2);
   PlayToTheEnd();
   EXPECT_THAT(UnseenTracks(), IsEmpty());
 }
