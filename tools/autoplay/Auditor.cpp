@@ -57,7 +57,7 @@ void Auditor::Check() {
   if (!match.InMatch || _game->HasRunEnded()) CheckNoBossRule();
   if (match.DoingTileOperations) return;
   CheckItems();
-  if (LevelManager::Instance().IsBoardInView() || match.CanMoveTiles()) CheckTilesAtRest();
+  if (LevelManager::Instance().IsBoardInView() || match.InMatch) CheckTilesAtRest();
 }
 
 void Auditor::WatchNewScene() {

@@ -31,7 +31,7 @@ const std::set<std::string_view> kTileStickers = {"Bust",   "Log",  "Chalk", "Cr
                                                   "Pillow", "Ring", "Screw", "Trash", "Mirror"};
 const std::set<std::string_view> kDeclining = {"SkipButton", "RejectButton", "BluePillButton"};
 
-bool IsMyTurnInMatch() { return MatchManager::Instance().CanMoveTiles(); }
+bool IsMyTurnInMatch() { return MatchManager::Instance().InMatch && MatchManager::Instance().CanMoveTiles(); }
 
 }  // namespace
 
