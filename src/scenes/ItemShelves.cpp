@@ -21,13 +21,13 @@ struct ShelfLayout {
   float Step;  // from one item to the next
   bool CanPlay;
 };
-constexpr ShelfLayout kKnickKnacks{"PersistentZone", "knick-knacks", 250, 1100, 5, 158, false};
+constexpr ShelfLayout kKnickKnacks{"PersistentZone", "knick-knacks", 250, 1100, 5, 155, false};
 constexpr ShelfLayout kConsumables{"ConsumableZone", "stickers & pool balls", 1130, 1630, 3, 142, true};
 
 constexpr Vec2 kPanelButton{160, 68};
 constexpr float kPanelMargin = 12;
 constexpr float kPanelDrop = 134;  // from the item's centre to the panel's
-constexpr Color kPanelColor = Color::Hex(0x0A2B28);
+constexpr Color kPanelColor = Palettes::kIvory;
 
 void AddSellButton(ItemWrapper& wrapper, Vec2 at) {
   constexpr float kTextSize = 34;
