@@ -1,4 +1,4 @@
-// What each knick-knack costs the blank chooser with eight blanks: this is how the five costliest are known.
+// Eight blanks with a shelf full of one knick-knack, for each of them: this is how the costliest are known.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -14,14 +14,17 @@ void EightBlanksWith(benchmark::State& state) {
   state.SetLabel(name);
   Table table;
   table.StartMatch();
-  table.Grant(name);
-  // A long run's words, every other one played again.
-  for (int i = 0; i < 60; ++i) Table::Match().WordPlayedCount[fmt::format("word{:04}", i)] = 1 + i % 2;
+  for (int i = 0; i < 5; ++i) table.Grant(name);
+  // A long run's words, some of them played again.
+  for (int i = 0; i < 60; ++i) Table::Match().WordPlayedCount[fmt::format("word{:04}", i)] = i % 6 == 0 ? 2 : 1;
 
   const std::vector<TileData> row(8, TileData::Of(' '));
   for (auto _ : state) benchmark::DoNotOptimize(TileGroup(row));
 }
-BENCHMARK(EightBlanksWith)->DenseRange(0, static_cast<int>(KnickKnackTable().size()) - 1)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(EightBlanksWith)
+    ->DenseRange(0, static_cast<int>(KnickKnackTable().size()) - 1)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace odds

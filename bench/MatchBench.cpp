@@ -13,14 +13,14 @@ using Names = std::vector<std::string>;
 
 const Names kNone;
 const Names kOrdinary{"Anchor", "Umbrella", "Easel", "Crayon", "Steak"};
-const Names kCostliest{"Lantern", "Boomerang", "Crwth", "Bass Lines", "Joker"};
+const Names kCostliest{"Funnel", "Lantern", "Houseplant", "Boomerang", "Joker"};
 
 void ChooseBlanks(benchmark::State& state, std::string_view letters, const Names& knickKnacks) {
   Table table;
   table.StartMatch();
   for (const std::string& name : knickKnacks) table.Grant(name);
   // Some knick-knacks look through the words of the run so far.
-  for (int i = 0; i < 60; ++i) Table::Match().WordPlayedCount[fmt::format("word{:04}", i)] = 1;
+  for (int i = 0; i < 60; ++i) Table::Match().WordPlayedCount[fmt::format("word{:04}", i)] = i % 6 == 0 ? 2 : 1;
 
   std::vector<TileData> row;
   for (char letter : letters) row.push_back(TileData::Of(letter));
