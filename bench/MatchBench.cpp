@@ -13,7 +13,7 @@ using Names = std::vector<std::string>;
 
 const Names kNone;
 const Names kOrdinary{"Anchor", "Umbrella", "Easel", "Crayon", "Steak"};
-const Names kCostliest{"Funnel", "Lantern", "Houseplant", "Boomerang", "Joker"};
+const Names kCostliest{"Bass Spaces", "Treble Spaces", "Houseplant", "Boomerang", "Joker"};
 
 void ChooseBlanks(benchmark::State& state, std::string_view letters, const Names& knickKnacks) {
   Table table;

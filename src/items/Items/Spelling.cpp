@@ -1,5 +1,7 @@
 #include "items/Items/Spelling.h"
 
+#include <algorithm>
+
 #include "items/Enhancement.h"
 #include "match/MatchManager.h"
 #include "match/TileZone.h"

@@ -4,30 +4,16 @@
 
 #include <bit>
 
-#include "items/Items/Spelling.h"
 #include "match/TileGroup.h"
 
 namespace odds {
-namespace {
-
-// A letter's place in a set of letters, the same for either case.
-constexpr uint32_t BitOf(char letter) { return 1u << (letter & 31); }
-
-}  // namespace
-
-Clef::Clef(std::string_view notes) : _notes(notes) {
-  for (char note : notes) {
-    if (note != ',') _noteSet |= BitOf(note);
-  }
-}
 
 std::string Clef::Description() const {
   return fmt::format("+{} mult for every {} in a word", kMultPerNote, _notes);
 }
 
 ScoreEffect Clef::Estimate(const TileGroup& word) const {
-  const auto notes = std::ranges::count_if(word.Word, [this](char letter) { return _noteSet & BitOf(letter); });
-  return IfPositive(PlusMult(kMultPerNote * notes));
+  return IfPositive(PlusMult(kMultPerNote * CountIn(word.Word, _noteSet)));
 }
 
 ScoreEffect Crayon::Estimate(const TileGroup& word) const {
@@ -39,9 +25,7 @@ ScoreEffect Ravlin::Estimate(const TileGroup& word) const {
 }
 
 ScoreEffect Lantern::Estimate(const TileGroup& word) const {
-  uint32_t vowels = 0;
-  for (char letter : word.Word) vowels |= Letters::IsVowel(letter) ? BitOf(letter) : 0;
-  return PlusMult(3 * std::popcount(vowels));
+  return PlusMult(3 * std::popcount(SetOf(word.Word) & Vowels()));
 }
 
 ScoreEffect Radio::Estimate(const TileGroup& word) const {

@@ -1,9 +1,8 @@
 // The knick-knacks that reward what a word is: its letters, its length or its meaning.
 #pragma once
 
-#include <cstdint>
-
 #include "items/Item.h"
+#include "items/Items/Spelling.h"
 
 namespace odds {
 
@@ -14,13 +13,13 @@ class Clef : public Item {
   ScoreEffect Estimate(const TileGroup& word) const override;
 
  protected:
-  explicit Clef(std::string_view notes);
+  explicit Clef(std::string_view notes) : _notes(notes), _noteSet(SetOf(notes) & ~SetOf(",")) {}
 
  private:
   static constexpr int kMultPerNote = 4;
 
   std::string_view _notes;
-  uint32_t _noteSet = 0;
+  LetterSet _noteSet;
 };
 
 class BassLines : public Clef {
