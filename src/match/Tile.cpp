@@ -17,7 +17,6 @@
 #include "words/Letters.h"
 
 namespace odds {
-
 namespace {
 
 constexpr float kBlankPreviewAlpha = 0.6f;
@@ -39,6 +38,7 @@ void Tile::HandleAwake() {
   SpriteRenderer = picture.Find(TileVisual::kSpritePath)->Get<odds::SpriteRenderer>();
   ShadowSpriteRenderer = picture.Find(TileVisual::kShadowPath)->Get<odds::SpriteRenderer>();
   DisabledEffect = picture.Find(TileVisual::kDisabledPath);
+  _plainFace = SpriteRenderer->Sprite;
 
   TouchHandler& touch = *Owner().Get<TouchHandler>();
   touch.OnTap = [this] { HandleTap(); };
@@ -51,10 +51,8 @@ void Tile::Set(TileData data) {
   Data = std::move(data);
   Data.isDebuffed = false;
   SpriteRenderer->Tint = kWhite;
-  if (Data.IsEnhanced()) {
-    const SpriteRef face = PickRandom(EnhancementDB::Instance().FacesOf(Data.Enhancement->Type()));
-    SpriteRenderer->Sprite = ShadowSpriteRenderer->Sprite = face;
-  }
+  SpriteRenderer->Sprite = ShadowSpriteRenderer->Sprite =
+      Data.IsEnhanced() ? PickRandom(EnhancementDB::Instance().FacesOf(Data.Enhancement->Type())) : _plainFace;
   SetLetter(Data.Letter);
 }
 

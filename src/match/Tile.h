@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/draw/Sprite.h"
 #include "match/Draggable.h"
 #include "match/TileData.h"
 #include "words/OrderedMap.h"
@@ -11,7 +12,6 @@
 namespace odds {
 
 class Label;
-class MatchManager;
 class SpriteRenderer;
 enum class EnhancementType;
 
@@ -70,6 +70,8 @@ class Tile : public Draggable {
   void HandleLongPress();
   void ShowLetter(char c);
   void UpdateName();
+
+  SpriteRef _plainFace = nullptr;
 };
 
 // A named bonus to a tile's points.

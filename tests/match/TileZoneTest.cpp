@@ -4,7 +4,6 @@
 #include "support/GameTest.h"
 
 namespace odds {
-
 namespace {
 
 class TileZoneTest : public GameTest {
@@ -106,6 +105,14 @@ TEST_F(TileZoneTest, ABlankPreviewsALetterWithoutBecomingIt) {
   EXPECT_THAT(blank.SpriteRenderer->Sprite->Name, testing::HasSubstr("Blackboard"));
 }
 
+TEST_F(TileZoneTest, ATileThatLosesItsEnhancementLooksPlainAgain) {
+  const Tile& plain = NewTile('a');
+  Tile& tile = NewTile('q');
+  tile.Enhance(EnhancementType::Velvet);
+  tile.Set(plain.Data.Clone());
+  EXPECT_EQ(tile.SpriteRenderer->Sprite, plain.SpriteRenderer->Sprite);
+}
+
 TEST_F(TileZoneTest, OnADesktopAClickBuysOrTakesAnOfferAndNothingElse) {
   const auto click = [this](Tile& tile) {
     tile.BoxCollider->Priority = 1000;
@@ -133,5 +140,4 @@ TEST_F(TileZoneTest, OnADesktopAClickBuysOrTakesAnOfferAndNothingElse) {
 }
 
 }  // namespace
-
 }  // namespace odds
