@@ -33,11 +33,13 @@ void MatchManager::HandleWinRound() {
   OnMatchEnd.Raise();
   HapticManager::Pulse(HapticType::MediumImpact);
   ClearBossRule();
+  ClearAllDebuffs();  // a loaded tile has none, so a saved one must not either
 
   RoundWinPanel& panel = RoundWinPanel::Instance();
   panel.Reset();
-  for (const EarningLineItemData& line : ComputeRoundRewards())
+  for (const EarningLineItemData& line : ComputeRoundRewards()) {
     panel.AddLineItem(line.Quantity, line.Name, line.Amount);
+  }
   if (IsBankContractSigned) panel.AddLineItem(EarningLineItemData::kNoQuantity, "Contract Payout", panel.total);
   Transitioner::Instance().ShowMatchWin().OnComplete(&panel, [&panel] { panel.Initialize(); });
 

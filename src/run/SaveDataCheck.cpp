@@ -1,4 +1,5 @@
-// What a run save must hold to be played. An unknown item, event, boss or tier passes: each has a fallback.
+// What a run save must hold to be played. An unknown item, edition, enhancement, event, boss or tier passes:
+// each has a fallback.
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -61,12 +62,9 @@ void CheckBoards(const SaveData& run, std::span<const int> sizes) {
 void CheckTile(const TileSaveState& tile) {
   Require(Letters::POINT_VALUES.contains(tile.Letter), "a tile has no letter");
   Require(IsWithin(tile.Location, TileLocation::Bag, TileLocation::Field), "a tile lies nowhere");
-  Require(IsWithin(tile.EnhancementType, EnhancementType::None, EnhancementType::Blackboard),
-          "a tile has an unknown enhancement");
 }
 
 void CheckItem(const ItemSaveState& item) {
-  Require(IsWithin(item.EditionType, EditionType::None, EditionType::Shiny), "an item has an unknown edition");
   Require(IsWithin(item.Rarity, RarityLevel::None, RarityLevel::Boss), "an item has an unknown rarity");
 }
 

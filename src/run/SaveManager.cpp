@@ -63,7 +63,7 @@ std::vector<ItemSaveState> GetItems() {
   }
   std::vector<ItemSaveState> states;
   for (const Item* item : shelf->OrderedContents()) {
-    if (item && !item->Used) states.push_back(item->GetSaveState());
+    if (item) states.push_back(item->GetSaveState());
   }
   return states;
 }
@@ -171,8 +171,8 @@ void SaveManager::SaveGame() {
 }
 
 void SaveManager::SaveGame(const SaveData& saveData) {
-  if (!RecordFile::Write(SavePath(), "[SaveManager] Error saving game: ", [&] { return saveData.ToJson(); }))
-    return;
+  const auto toJson = [&saveData] { return saveData.ToJson(); };
+  if (!RecordFile::Write(SavePath(), "[SaveManager] Error saving game: ", toJson)) return;
   Log::Info("Game saved successfully to: {}", SavePath().string());
   Log::Info("=== Save Process Complete ===");
 }

@@ -5,6 +5,7 @@
 #include "engine/draw/Label.h"
 #include "engine/platform/Files.h"
 #include "items/TrayDB.h"
+#include "match/ConsumableZone.h"
 #include "run/MacroSaveManager.h"
 #include "run/SaveManager.h"
 #include "run/Slot.h"
@@ -39,11 +40,13 @@ class SaveTest : public GameTest {
   }
 
   static std::string SavedText() { return Files::Read(SaveManager::SavePath()); }
-  static std::string Resaved() {
-    SaveManager::Instance().SaveGame();
-    SaveData save = Saved();
+  static std::string Timeless(SaveData save) {
     save.LastSaveTime.clear();
     return save.ToJson();
+  }
+  static std::string Resaved() {
+    SaveManager::Instance().SaveGame();
+    return Timeless(Saved());
   }
   static void FailWritesAt(Files::ReplaceStep failing) {
     Files::AfterReplaceStep = [failing](Files::ReplaceStep step) {
@@ -80,6 +83,22 @@ TEST_F(SaveTest, SavingAndLoadingChangesNothing) {
   EXPECT_EQ(file["TileStates"][0].dump(), R"({"Letter":113,"Points":20,"Mult":0,"TimesMult":1.1,)"
                                           R"("IsDebuffed":false,"EnhancementType":1,"Location":0})");
   EXPECT_THAT(HeldItems(), testing::ElementsAre("Faceless Doll", "Moustache", "Coin", "3-Ball"));
+}
+
+TEST_F(SaveTest, SavingAndLoadingChangesNothingAfterALetterBoss) {
+  StartShop([](SaveData& save) {
+    StandAt(save, 0, 3, 2);
+    CellOf(save, 3, 3).BossType = BossType::NoVowels;
+  });
+  const std::string first = Timeless(Saved());
+  QuitAndContinue();
+  EXPECT_EQ(Resaved(), first);
+}
+
+TEST_F(SaveTest, TheAutosaveThatAStickerSetsOffHoldsAllButThatSticker) {
+  StartRun([](SaveData& save) { save.ConsumableItemStates = {{"Stamp"}, {"Coin"}}; });
+  Use(*ConsumableZone::Instance().GetItem("Stamp"));
+  EXPECT_THAT(Saved().ConsumableItemStates, testing::ElementsAre(testing::Field(&ItemSaveState::Name, "Coin")));
 }
 
 TEST_F(SaveTest, AMatchIsSavedOnlyOnceItsShopIsLeft) {
@@ -154,17 +173,19 @@ TEST_F(SaveTest, ContinuingADamagedRunFromTheMenuStartsOnTheFirstTray) {
   EXPECT_TRUE(OfferedCell());
 }
 
-TEST_F(SaveTest, UnknownItemsBossesAndTiersFallBack) {
+TEST_F(SaveTest, UnknownKindsOfThingsFallBack) {
   StartRun([](SaveData& save) {
     StandAt(save, 0, 3, 2);
     CellOf(save, 3, 3).BossType = static_cast<BossType>(42);
     save.SelectedDifficulty = static_cast<DifficultyTier>(7);
-    save.PersistentItemStates = {{"Teapot"}, {"Anchor"}, {"Coin"}};
+    save.PersistentItemStates = {{"Teapot"}, {"Anchor", static_cast<EditionType>(9)}, {"Coin"}};
+    save.TileStates.assign(8, {.Letter = 'q', .EnhancementType = static_cast<EnhancementType>(9)});
   });
   Walk();
   EXPECT_EQ(Match().CurrentBoss->Type(), BossType::Shortener);
   EXPECT_EQ(Walker().RoundTarget(), 3600u);
   EXPECT_THAT(HeldItems(), testing::ElementsAre("Anchor"));
+  EXPECT_EQ(Match().BoardLetters(), "qqqqqqq");
   ExpectError("Unknown boss type: 42");
   ExpectError("Difficulty 7 not found");
   ExpectError("Teapot");
