@@ -13,12 +13,13 @@
 #include "words/ExtensionMethods.h"
 
 namespace odds {
-
 namespace {
+
 // A press that moves the piece no further than this is still a tap.
 constexpr float kMeaningfulDistance = 0.1f;
 // The piece in the hand shields the ones that it passes over from the pointer.
 constexpr int kHeldPriority = 100;
+
 }  // namespace
 
 void Draggable::Awake() {
@@ -75,9 +76,7 @@ void Draggable::MarkTakable() {
 }
 
 // A click stands in for the drag of a phone, so whatever forbids dragging forbids it too.
-bool Draggable::CanBeClaimed() const {
-  return IsOffer() && !IsWithheld && IsRunning() && !IsHeldBack();
-}
+bool Draggable::CanBeClaimed() const { return IsOffer() && !IsWithheld && IsRunning() && !IsHeldBack(); }
 
 void Draggable::Claim() {
   if (CanBeClaimed()) Buy(/*charge=*/CanBeBought);

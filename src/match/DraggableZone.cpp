@@ -11,7 +11,6 @@
 #include "words/ExtensionMethods.h"
 
 namespace odds {
-
 namespace {
 
 Object* OccupantOf(const Object& slot) { return slot.ChildCount() > 0 ? &slot.Child(0) : nullptr; }
@@ -147,8 +146,9 @@ void DraggableZone<T>::Listen(T& draggable) {
 
 template <class T>
 void DraggableZone<T>::Shuffle() {
-  for (int last = Count() - 1; last > 0; --last)
+  for (int last = Count() - 1; last > 0; --last) {
     std::swap(draggables[last], draggables[Random::Range(0, last + 1)]);
+  }
   Pack();
 }
 

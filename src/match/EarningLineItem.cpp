@@ -28,8 +28,9 @@ void EarningLineItem::Initialize(int quantity, std::string name, int amount) {
 
 Tween EarningLineItem::Show() {
   const Tween reveal = Sequence().Ease(Easing::OutBack).Append(Reveal(*NameLabel));
-  if (QuantityLabel->Text != std::to_string(EarningLineItemData::kNoQuantity))
+  if (QuantityLabel->Text != std::to_string(EarningLineItemData::kNoQuantity)) {
     reveal.Join(Reveal(*QuantityLabel));
+  }
   reveal.AppendInterval(0.05f).Append(Reveal(*AmountLabel));
   return reveal.Join(DelayedCall(this, 0, [this] {
     AudioManager::Instance().RandomSoundEffect(CashSounds);

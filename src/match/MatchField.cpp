@@ -130,7 +130,10 @@ void MatchManager::ShowPreview(const TileGroup& word) {
   UpdateMult(SaturatingAdd(TemporaryMult, valid ? Saturate<int>(word.BaseMult) : 0), /*animate=*/valid);
 }
 
-void MatchManager::RefreshButtons() { RefreshButtons(TileGroup(field->OrderedContents())); }
+// Reading the blanks is costly, and decides nothing while the tiles cannot move.
+void MatchManager::RefreshButtons() {
+  RefreshButtons(TileGroup(CanMoveTiles() ? field->OrderedContents() : TileZone::Contents()));
+}
 
 void MatchManager::RefreshButtons(const TileGroup& word) {
   const bool hasLetterControl = !DisableLetterControl && !DisableMatchInteraction;

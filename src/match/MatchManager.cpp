@@ -126,8 +126,9 @@ void MatchManager::StockRun() {
 
 void MatchManager::DrawNewHand() {
   if (!CanMoveTiles()) return;
-  if (CurrentDiscards >= GameManager::Instance().maxDiscards)
+  if (CurrentDiscards >= GameManager::Instance().maxDiscards) {
     return Log::Info("Maximum number of discards reached.");
+  }
   ++CurrentDiscards;
   UpdateUI();
   StartRoutine(DealLockedHand());

@@ -1,5 +1,5 @@
-// The arithmetic of a word's score, shared by the scorer and the estimate. Nothing in it wraps or drops below
-// 0.
+// The arithmetic of a word's score, shared by the scorer and the estimate. Points and totals stop at 0 and
+// at their type's limit.
 #pragma once
 
 #include <cstdint>

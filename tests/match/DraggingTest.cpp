@@ -9,7 +9,6 @@
 #include "support/GameTest.h"
 
 namespace odds {
-
 namespace {
 
 class DraggingTest : public BothPlatformsTest {
@@ -171,5 +170,4 @@ TEST_P(DraggingTest, ThePictureTrailsAndLeans) {
 }
 
 }  // namespace
-
 }  // namespace odds

@@ -166,9 +166,11 @@ TEST_F(MatchTest, GatesHoldTheirControls) {
   EXPECT_EQ(Field(), "c");
   Match().CleanUpFocus();
   Match().SetLetterControlButtons(false);
+  Match().SetDisallowBlanks(true);
   game->Click(Laid(0));
+  game->Press(Key::BackQuote);
   Match().WordsRequireBlanks = true;
-  game->Type("at");
+  game->Type("azt");
   EXPECT_EQ(Field(), "cat");
   EXPECT_FALSE(Match().submitButton->Interactable);
   Match().SetDisableMatchInteraction(true);
