@@ -9,6 +9,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(ODDS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
+  # The sanitizers' own code makes GCC see unset values inside the standard library.
+  add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
