@@ -66,7 +66,7 @@ class Item : public Draggable, public IScoreModifier {
   virtual bool IsPassive() const { return false; }
   ScoreEffect Estimate(const TileGroup&) const override { return {}; }
   ScoreEffect Apply(const TileGroup& word) override { return Estimate(word); }
-  // False promises that Estimate adds the same to every reading of a row, so the blank chooser asks only once.
+  // False promises that Estimate adds the same whatever word it is shown, so a search through words asks once.
   virtual bool ReadsLetters() const { return true; }
   virtual float GetLetterPointMultiplier(char) const { return 1; }
   // A consumable's effect. The item has already left its zone; its object lasts until the animation ends.

@@ -40,6 +40,7 @@ class Watermelon : public RuleKnickKnack<Watermelon> {
  public:
   std::string Description() const override { return "All words are considered nouns"; }
   bool IsPassive() const override { return true; }
+  bool ReadsLetters() const override { return false; }
 
  private:
   void SetRule(bool inForce) override;
@@ -60,7 +61,7 @@ class Salt : public Item {
   bool IsPassive() const override { return true; }
   ScoreEffect Estimate(const TileGroup& word) const override;
   ScoreEffect Apply(const TileGroup& word) override;
-  // Its estimate adds nothing to any reading.
+  // Its estimate adds nothing to any word.
   bool ReadsLetters() const override { return false; }
 };
 
@@ -80,6 +81,7 @@ class CrystalBall : public Item {
  public:
   std::string Description() const override { return "Enhances a random scored tile"; }
   bool IsPassive() const override { return true; }
+  bool ReadsLetters() const override { return false; }
   ScoreEffect Apply(const TileGroup& word) override;
 
  private:

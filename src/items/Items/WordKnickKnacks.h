@@ -99,6 +99,7 @@ class Easel : public Item {
  public:
   std::string Description() const override { return "Vowels get 2x points"; }
   bool IsPassive() const override { return true; }
+  bool ReadsLetters() const override { return false; }
   float GetLetterPointMultiplier(char letter) const override;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/draw/Label.h"
 #include "engine/ui/Button.h"
 #include "items/Enhancement.h"
+#include "items/ItemTemplate.h"
 #include "items/Items/Consumables/Brain.h"
+#include "match/PersistentZone.h"
+#include "match/TileGroup.h"
 #include "support/GameTest.h"
 #include "words/WordValidator.h"
 
@@ -53,6 +56,22 @@ TEST_F(BrainTest, LaysTheBestWordInItsOwnOrderAndBreaksTiesByTheHand) {
 
   Game().WordLengthLevels.at(2).level = 20;
   EXPECT_EQ(Think("oxen", 0).size(), 2u);
+}
+
+class ShortWordLover : public Item {
+ public:
+  bool IsPassive() const override { return true; }
+  ScoreEffect Estimate(const TileGroup& word) const override { return When(word.Word == "at", TimesMult(9)); }
+};
+
+TEST_F(BrainTest, HeedsPassiveKnickKnacksButNoOthers) {
+  Grant("Easel");
+  Grant("Moustache");
+  EXPECT_EQ(Think("act", 0), "act");
+
+  static const ItemTemplate kLover{"Salt", Behaviour<ShortWordLover>()};
+  Match().itemZone->AddItem(Instantiate(kLover));
+  EXPECT_EQ(Think("act", 0), "at");
 }
 
 TEST_F(BrainTest, ProposesOnlyWhatTheMatchAcceptsAndScores) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <span>
-#include <unordered_map>
 
 #include "engine/platform/Log.h"
 #include "match/GameManager.h"
@@ -86,71 +85,49 @@ int LevelMult(std::string_view word) {
   return level != levels.end() ? level->second.Multiplier() : 0;
 }
 
-// What the passive knick-knacks make of an option's own tiles. Many words differ only in their drawn blanks, so
-// each row of tiles is put to them once.
+// What the passive knick-knacks add to an option. Unless one of them reads letters, they are asked only once.
 class PassiveEffects {
  public:
   PassiveEffects() {
     for (const Ref<Item>& item : PersistentZone::Instance().OrderedContents()) {
       if (item->IsPassive()) _passives.push_back(item);
     }
+    _readLetters = std::ranges::any_of(_passives, &Item::ReadsLetters);
   }
 
   float Score(const WordOption& option) {
-    const Effect effect = _passives.empty() ? Effect{} : EffectOn(option);
-    return (static_cast<float>(option.basePoints) + effect.Points) *
-           (static_cast<float>(option.baseMult) * effect.TimesMult + effect.PlusMult);
+    if (!std::exchange(_wereAsked, true) || _readLetters) Ask(GroupOf(option));
+    auto points = static_cast<float>(option.basePoints);
+    auto mult = static_cast<float>(option.baseMult);
+    for (const auto& [type, value] : _effects) {
+      if (type == ScoreType::Points) points += value;
+      if (type == ScoreType::PlusMult || type == ScoreType::MinusMult) mult += value;
+      if (type == ScoreType::TimesMult) mult *= value;
+    }
+    return points * mult;
   }
 
  private:
-  struct Effect {
-    float Points = 0;
-    float TimesMult = 1;
-    float PlusMult = 0;  // added after the factor
-  };
-
-  // A letter always takes its own tiles before a blank one, so the letters are enough to tell rows apart.
-  Effect EffectOn(const WordOption& option) {
-    uint64_t row = 0;
-    for (size_t i = 0; i < option.word.size(); ++i) {
-      if (option.tiles[i]) row = row << 8 | static_cast<unsigned char>(option.word[i]);
-    }
-    const auto [known, isNew] = _effects.try_emplace(row);
-    if (isNew) known->second = Ask(GroupOf(option));
-    return known->second;
-  }
-
-  // A blank tile from the hand reads as the letter that it spells.
+  // The option's own tiles. A blank one from the hand reads as the letter that it spells.
   static TileGroup GroupOf(const WordOption& option) {
     std::vector<TileData> records;
-    records.reserve(option.word.size());
     for (size_t i = 0; i < option.word.size(); ++i) {
       if (option.tiles[i]) records.emplace_back(option.tiles[i]->Data).Letter = option.word[i];
     }
     return TileGroup(std::move(records));
   }
 
-  Effect Ask(const TileGroup& group) const {
-    Effect total;
+  void Ask(const TileGroup& group) {
+    _effects.clear();
     for (const Item* passive : _passives) {
-      const std::optional<ScoreModification> effect = passive->Estimate(group);
-      if (!effect) continue;
-      switch (effect->type) {
-        case ScoreType::Points: total.Points += effect->value; break;
-        case ScoreType::PlusMult:
-        case ScoreType::MinusMult: total.PlusMult += effect->value; break;
-        case ScoreType::TimesMult:
-          total.TimesMult *= effect->value;
-          total.PlusMult *= effect->value;
-          break;
-        default: break;
-      }
+      if (const ScoreEffect effect = passive->Estimate(group)) _effects.push_back(*effect);
     }
-    return total;
   }
 
   std::vector<const Item*> _passives;
-  std::unordered_map<uint64_t, Effect> _effects;
+  std::vector<ScoreModification> _effects;
+  bool _readLetters = false;
+  bool _wereAsked = false;
 };
 
 void Lay(const WordOption& option, MatchManager& match) {
