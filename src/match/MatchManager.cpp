@@ -56,6 +56,12 @@ void MatchManager::Start() {
   DrawBlankButton->OnClick.Add(this, &MatchManager::DrawBlankTileIfPossible);
   backspaceButton->OnClick.Add(this, &MatchManager::BackspacePressed);
   field->TilesChangedEvent.Add(this, &MatchManager::OnFieldTilesChanged);
+  // The knick-knacks decide what a blank stands for. Waiting lets a Joker find its new neighbour first.
+  itemZone->TilesChangedEvent.Add(this, [this] {
+    DelayedCall(this, 0, [this] {
+      if (InMatch && !field->IsEmpty()) RefreshPreview();
+    });
+  });
   // A blank that comes back, by a tap or a drag, forgets the letter it stood for.
   tray->TilesChangedEvent.Add(this, [](const TileZone::Contents& tiles) {
     for (Tile* tile : tiles) tile->ResetBlankIfNeeded();

@@ -1,4 +1,5 @@
 // What knick-knacks do besides scoring, and how they get on with one another.
+#include "engine/draw/Label.h"
 #include "engine/ui/Button.h"
 #include "items/BossDB.h"
 #include "items/Enhancement.h"
@@ -148,8 +149,11 @@ TEST_F(KnickKnackRules, TheCrystalBallEnhancesATileThatWasPlain) {
   Grant("Crystal Ball");
   const std::vector<Tile*> hand = SetHand("ct");
   hand[0]->Enhance(EnhancementType::Gold);
+  hand[1]->ApplyDebuff();
   Spell("c t");
-  Submit();
+  game->Click(Match().submitButton);
+  EXPECT_EQ(hand[1]->DisabledEffect->IsActiveSelf(), hand[1]->Data.isDebuffed);
+  Settle();
   EXPECT_EQ(hand[0]->Data.Enhancement->Type(), EnhancementType::Gold);
   EXPECT_TRUE(hand[1]->Data.IsEnhanced());
 }
@@ -166,6 +170,25 @@ TEST_F(KnickKnackRules, BlanksStandForWhatTheShelfRewardsAndLookingGrowsNothing)
   Grant("Treble Spaces");
   Grant("Joker");
   EXPECT_THAT(Reading(), testing::ContainsRegex("^[face]{4}$"));
+}
+
+TEST_F(KnickKnackRules, ThePreviewFollowsTheShelf) {
+  Item& voucher = Grant("Voucher");
+  SetHand("qca");
+  Spell("q");
+  ASSERT_TRUE(Match().submitButton->Interactable);
+  Sell(voucher);
+  EXPECT_FALSE(Match().submitButton->Interactable);
+
+  game->Press(Key::Backspace);
+  Item& clef = Grant("Treble Spaces");
+  Spell("ca  ");
+  const std::string rewarded = Reading();
+  Sell(clef);
+  std::string shown;
+  for (const Tile* tile : Match().field->OrderedContents()) shown += tile->letterText->Text;
+  ASSERT_NE(Reading(), rewarded);
+  EXPECT_THAT(shown, testing::StrCaseEq(Reading()));
 }
 
 }  // namespace

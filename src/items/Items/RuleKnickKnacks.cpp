@@ -109,6 +109,7 @@ ScoreEffect CrystalBall::Apply(const TileGroup&) {
   const char letter = tile.Data.Letter;
   EnhancementDB::InitEnhancement(tile.Data, type);
   tile.Set(tile.Data);
+  tile.ClearDebuff();
   // A tile that has turned to blackboard still stands for its letter in this word.
   if (tile.Data.Letter != letter) tile.PreviewLetter(letter);
   Log::Info("CrystalBall: Enhanced tile {} with {} enhancement.", letter, NameOf(type));

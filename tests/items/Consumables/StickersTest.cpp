@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/draw/Label.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "items/Enhancement.h"
 #include "match/PersistentZone.h"
@@ -95,7 +96,10 @@ TEST_P(StickersTest, ThePreviewFollowsWhatAStickerDoesToTheField) {
   EXPECT_TRUE(Match().submitButton->Interactable);
 
   Lay("at");
+  const auto laid = Match().field->OrderedContents();
+  laid[0]->Enhance(EnhancementType::Gold);
   Use(Grant("Mirror"));
+  EXPECT_EQ(laid[0]->SpriteRenderer->Sprite, laid[1]->SpriteRenderer->Sprite) << "it still looks like gold";
   EXPECT_EQ(LettersOf(*Match().field), "tt");
   EXPECT_FALSE(Match().submitButton->Interactable);
 
@@ -122,6 +126,13 @@ TEST_P(StickersTest, ChiliEraserAndPoolBallsChangeTheMatch) {
   game->Wait(3);
   EXPECT_EQ(PlayWord("cat"), (30 + 5) * 3);
   EXPECT_EQ(Game().BallUseCount, 1);
+
+  Item& lateChili = Grant("Chili");
+  Lay("cat");
+  game->Click(Match().submitButton);
+  EXPECT_TRUE(TryToUse(lateChili));
+  Settle();
+  EXPECT_EQ(Match().TemporaryMult, 50) << "too late for that word, it is kept for the next";
 }
 
 TEST_P(StickersTest, SwordNeedsABossInARunningMatch) {

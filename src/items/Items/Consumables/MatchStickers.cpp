@@ -9,12 +9,6 @@ namespace odds {
 
 std::string Chili::Description() const { return fmt::format("+{} mult for your next word", Mult); }
 
-// Used while a word is being scored, its mult would be cleared with that word's, uncounted.
-std::string Chili::NotUsableReason() const {
-  if (!IsMatchRunning()) return kOnlyInMatches;
-  return AreTilesBusy() ? kTilesAreBusy : "";
-}
-
 void Chili::TakeEffect(MatchManager& match) { match.AddTemporaryMult(Mult); }
 
 void Eraser::TakeEffect(MatchManager& match) { match.UpdateBlanks(match.CurrentBlanks + 1); }
@@ -32,9 +26,7 @@ bool Sword::IsUsable() const {
 }
 
 void Sword::TakeEffect(MatchManager& match) {
-  if (!match.CurrentBoss) return;
-  match.DisableBoss();
-  match.RefreshPreview();
+  if (match.CurrentBoss) match.DisableBoss();
 }
 
 }  // namespace odds

@@ -5,21 +5,26 @@
 
 namespace odds {
 
-class Chili : public Sticker {
+class MatchSticker : public Sticker {
+ public:
+  std::string NotUsableReason() const override {
+    return IsMatchRunning() ? "" : "Can only be used during matches";
+  }
+};
+
+class Chili : public MatchSticker {
  public:
   int Mult = 50;
 
   std::string Description() const override;
-  std::string NotUsableReason() const override;
 
  private:
   void TakeEffect(MatchManager& match) override;
 };
 
-class Eraser : public Sticker {
+class Eraser : public MatchSticker {
  public:
   std::string Description() const override { return "Increase blank count by 1 this round"; }
-  std::string NotUsableReason() const override { return IsMatchRunning() ? "" : kOnlyInMatches; }
 
  private:
   void TakeEffect(MatchManager& match) override;

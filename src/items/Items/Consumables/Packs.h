@@ -6,7 +6,6 @@
 namespace odds {
 
 class RewardManager;
-class RewardStage;
 class StickerSheetRewardManager;
 
 class Pack : public Item {

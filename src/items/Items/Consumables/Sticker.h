@@ -10,7 +10,6 @@ class Sticker : public Item {
   Tween ApplyEffect(MatchManager& match) final;
 
  protected:
-  static constexpr const char* kOnlyInMatches = "Can only be used during matches";
   static constexpr const char* kTilesAreBusy = "Wait for the tiles to settle";
 
   virtual void TakeEffect(MatchManager& match) = 0;

@@ -1,5 +1,6 @@
 #include "items/Items/Consumables/TileStickers.h"
 
+#include "engine/draw/SpriteRenderer.h"
 #include "match/MatchManager.h"
 #include "match/TileZone.h"
 #include "presentation/DraggableVisual.h"
@@ -31,10 +32,7 @@ void TileSticker::TakeEffect(MatchManager& match) {
 }
 
 void TileConverter::Change(const std::vector<Tile*>& selected, MatchManager&) {
-  for (Tile* tile : selected) {
-    tile->Enhance(_type);
-    tile->ClearDebuff();
-  }
+  for (Tile* tile : selected) tile->Enhance(_type);
 }
 
 void Trash::Change(const std::vector<Tile*>& selected, MatchManager& match) {
@@ -53,6 +51,8 @@ void Mirror::Change(const std::vector<Tile*>& selected, MatchManager&) {
       std::ranges::minmax(selected, {}, [](const Tile* tile) { return tile->Position().x; });
   left->Set(right->Data.Clone());
   left->ClearDebuff();
+  // Set would leave the old material on a tile that has become plain.
+  left->SpriteRenderer->Sprite = left->ShadowSpriteRenderer->Sprite = right->SpriteRenderer->Sprite;
   left->visual->Shake();
 }
 
