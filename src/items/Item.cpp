@@ -294,7 +294,7 @@ void Item::HideMyTooltip() {
 }
 
 std::string_view Item::TypeBadge() const {
-  if (Name.find("-Ball") != std::string::npos) return "Pool Ball";
+  if (IsPoolBall(Name)) return "Pool Ball";
   if (Name.ends_with(" Pack")) return "Pack";
   return IsSticker ? "Sticker" : "Knick Knack";
 }

@@ -15,8 +15,6 @@
 namespace odds {
 namespace {
 
-bool IsPoolBall(std::string_view name) { return name.find("-Ball") != std::string_view::npos; }
-
 const ItemTemplate* Find(const ItemTemplates& templates, std::string_view name) {
   const auto found = std::ranges::find(templates, name, &ItemTemplate::Name);
   return found != templates.end() ? *found : nullptr;
@@ -63,14 +61,20 @@ Item* Grant(const ItemTemplate* row, ItemShelf& zone, EditionType edition = Edit
 
 }  // namespace
 
-const RarityDistribution& ItemDB::CurrentShopDropTable() const {
-  switch (LevelManager::Instance().BoardIndex) {
-    case 0: return BoardOneShopDropTable;
-    case 1: return BoardTwoShopDropTable;
-    case 2: return BoardThreeShopDropTable;
-    case 3: return BoardFourShopDropTable;
-    default: throw std::invalid_argument("Invalid board index");
+const RarityDistribution* ItemDB::ShopDropTable(int boardIndex) const {
+  switch (boardIndex) {
+    case 0: return &BoardOneShopDropTable;
+    case 1: return &BoardTwoShopDropTable;
+    case 2: return &BoardThreeShopDropTable;
+    case 3: return &BoardFourShopDropTable;
+    default: return nullptr;
   }
+}
+
+const RarityDistribution& ItemDB::CurrentShopDropTable() const {
+  const RarityDistribution* table = ShopDropTable(LevelManager::Instance().BoardIndex);
+  if (!table) throw std::invalid_argument("Invalid board index");
+  return *table;
 }
 
 int ItemDB::GetPersistentPoolIndex(RarityLevel rarity) {

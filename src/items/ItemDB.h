@@ -66,6 +66,8 @@ class ItemDB : public Singleton<ItemDB> {
   bool DebugEliteEnemyPersistents = false;
   bool DebugBossPersistents = false;
 
+  // Null when there is no such board.
+  const RarityDistribution* ShopDropTable(int boardIndex) const;
   const RarityDistribution& CurrentShopDropTable() const;
 
   // A roll that cannot be filled returns what it has: fewer templates, or null.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -25,6 +26,8 @@ struct ItemTemplate {
 };
 
 using ItemTemplates = std::vector<const ItemTemplate*>;
+
+inline bool IsPoolBall(std::string_view name) { return name.find("-Ball") != std::string_view::npos; }
 
 // For a row: Behaviour<Anchor>(), or Behaviour<BallItem>(3) with arguments for the constructor.
 template <class T, class... Args>

@@ -85,5 +85,26 @@ TEST_F(ItemRolls, TheGuaranteedBallComesFirstAndOnlyOnce) {
   EXPECT_EQ(std::set(balls.begin(), balls.end()).size(), 8u);
 }
 
+TEST_F(ItemRolls, TheDebugSwitchesActOnce) {
+  ItemDB& items = Database();
+  items.DebugPersistentName = "Bat";
+  items.DebugEditionType = EditionType::Shiny;
+  items.DebugConsumableName = "Coin";
+  items.DebugGrantPersistent = items.DebugGrantConsumable = true;
+  items.DebugBaseEnemyPersistents = items.DebugEliteEnemyPersistents = items.DebugBossPersistents = true;
+  game->Wait(0.1f);
+  EXPECT_THAT(HeldItems(), ElementsAre("Bat", "Coin"));
+  EXPECT_EQ(Game().MaxBlanks, 3 + 1);
+  EXPECT_EQ(log.Count("Rolled rarity"), 9);
+}
+
+TEST_F(ItemRolls, RebuiltTablesKeepTheWeightsThatTheyHad) {
+  OfferOnly({{"Joker", 5}});
+  Database().InstantiateTables();
+  ASSERT_EQ(Database().KnickKnacksTable.size(), Database().PersistentPrefabs.size());
+  for (const auto& [item, weight] : Database().KnickKnacksTable)
+    EXPECT_EQ(weight, item->Name == "Joker" ? 5 : 1);
+}
+
 }  // namespace
 }  // namespace odds

@@ -26,12 +26,8 @@ using Track = TutorialTrack::Type;
 
 const RarityDistribution& BoardDropTable() {
   const ItemDB& items = ItemDB::Instance();
-  switch (LevelManager::Instance().BoardIndex) {
-    case 1: return items.BoardTwoShopDropTable;
-    case 2: return items.BoardThreeShopDropTable;
-    case 3: return items.BoardFourShopDropTable;
-    default: return items.BoardOneShopDropTable;
-  }
+  const RarityDistribution* table = items.ShopDropTable(LevelManager::Instance().BoardIndex);
+  return table ? *table : items.BoardOneShopDropTable;
 }
 
 Item& Stock(ShopSlot& slot, const ItemTemplate& row) {

@@ -8,8 +8,8 @@
 #include "match/ConsumableZone.h"
 #include "match/MobileActionZone.h"
 #include "presentation/DraggableVisual.h"
+#include "run/shop/RewardManager.h"
 #include "run/shop/RewardSlot.h"
-#include "run/shop/RewardStage.h"
 #include "run/shop/ShopBoard.h"
 #include "run/shop/ShopManager.h"
 #include "run/shop/ShopSlot.h"
@@ -263,6 +263,25 @@ TEST_P(ShopTest, EachOpeningClosesOnceEvenWhenThePackIsGone) {
     EXPECT_EQ(Routines::Count(), 0u) << "a handler was left on the stage";
   }
   EXPECT_EQ(Game().Money, 50 + 3 * kLetters.SkipPay);
+}
+
+TEST_P(ShopTest, TheDebugSwitchesReplaceWhatIsOnShow) {
+  const Ref<Object> pack = PackCell().Item;
+  Shop().DebugRollShop = true;
+  game->Wait(0.1f);
+  EXPECT_FALSE(pack);
+
+  auto& box = static_cast<RewardManager&>(Open(kKnickKnacks));
+  box.Columns = 4;
+  box.SlotsToFill = 2;
+  box.DebugLayout = box.DebugRoll = true;
+  game->Wait(0.1f);
+  EXPECT_EQ(box.Slots.size(), 4u);
+  game->Press(Key::Digit3);
+  EXPECT_THAT(HeldItems(), IsEmpty()) << "the digits count the filled cells";
+  game->Press(Key::Digit2);
+  AwaitShop();
+  EXPECT_EQ(HeldItems().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(On, ShopTest, testing::Bool(), PlatformName);
