@@ -100,7 +100,7 @@ Lesson FirstWord() {
           {.Says = "Welcome to Odds & Words! Spell words, beat the targets and cross four boards to win.",
            .Also = &Step::ShowIcon,
            .Delay = 0.6f},
-          {.Says = "This is you. Each move is one square up or right. {Click} a glowing square.",
+          {.Says = "You are the pawn. Each move is one square up or right. {Click} a glowing square.",
            .Box = kLeft,
            .Lifts = {"Slot 0", "PlayerTile"},
            .PointsAt = "Slot 1",
@@ -155,8 +155,8 @@ Lesson FirstShop() {
            .Lifts = {"Money"},
            .Delay = 0.8f},
           Buy("Steak", "Shop Slot Item 0", "The Steak gives {mult}+7 mult{end} to every noun.", kRight),
-          {.Says = "Knick-knacks like this work on every word, for as long as you keep them. "
-                   "{ToRead} one to see what it does.",
+          {.Says = "Your Steak is a knick-knack: it works for as long as you keep it. "
+                   "{ToRead} it to see what it does.",
            .Box = OnCanvas(1060, 440),
            .Lifts = {"Persistents"},
            .Also = &Step::ShowIcon},
@@ -193,7 +193,7 @@ Lesson UseTheCrown(bool phone) {
            .Lifts = tilesAndCrown,
            .Letter = 'c',
            .Delay = 0.5f},
-          {.Says = "The Crown can gild two tiles. Add the O.",
+          {.Says = "The Crown takes two tiles at once. Add the O.",
            .Box = kTopLeft,
            .Lifts = tilesAndCrown,
            .Letter = 'o'},
@@ -204,11 +204,15 @@ Lesson UseTheCrown(bool phone) {
            .PointsAt = "Crown",
            .DragsTo = "UseZone",
            .Until = &Step::GoNextOnStickerUsed},
-          {.Says = "Gold tiles earn {money}$1{end} each time they are played. Now finish a word of your own: "
-                   "your Steak loves nouns!",
+          {.Says = "Gold tiles earn {money}$1{end} each time you play them.",
            .Box = kTop,
            .Lifts = kTiles,
            .Delay = 0.7f},
+          {.Says =
+               "Now spell a word of your own. Your Steak loves nouns! To take a tile back, {click} it again.",
+           .Box = kTop,
+           .Lifts = kTiles,
+           .Also = &Step::ShowIcon},
       }};
 }
 
@@ -217,8 +221,7 @@ Lesson BagAndLevels() {
           Trigger::OnNewHand,
           "",
           {
-              Open("BagButton",
-                   "After each word you draw a whole new hand. {Click} Bag to see what is left to draw.",
+              Open("BagButton", "After each word you draw a new hand. {Click} Bag to see what is left to draw.",
                    &Step::GoNextOnBagOpened, &Step::ShowBagIcon),
               kReadThePage,
               Open("ReferenceButton",
@@ -240,7 +243,7 @@ Lesson Packs() {
       "",
       {
           Buy("Pool Ball Pack", "Shop Slot Pack 0", "A pack lets you pick one of several things.", kLeft, 0.8f),
-          Take("6-Ball", "PoolballRewardManager Box", "A pool ball levels up words of its length, for good."),
+          Take("6-Ball", "PoolballRewardManager Box", "A pool ball levels up all words of its length."),
           Buy("Sticker Pack", "Shop Slot Pack 1", "This pack holds stickers to keep for later.", kLeft, 3),
           Take("StickerSlot", "StickerSheet", "{ToRead} a sticker to see what it does."),
       }};

@@ -75,10 +75,13 @@ void TutorialManager::Update() {
   if (_shownStep && WaitsInVain(*_shownStep)) Advance();
 }
 
-// The thing to be spelled with, bought or used is not there, or has been got rid of.
+// The thing to be spelled with, bought or used is not there, or has nothing to work on.
 bool TutorialManager::WaitsInVain(const TutorialStep& step) const {
   if (step.WaitsForLetter()) return !MatchManager::Instance().tray->MostValuableTile(step.GoNextOnLetterChosen);
-  return step.HasAdvanceTrigger() && !step.FocusObjectOne.empty() && !_focus;
+  if (!step.HasAdvanceTrigger() || step.FocusObjectOne.empty()) return false;
+  if (!_focus) return true;
+  const Item* item = _focus->Get<Item>();
+  return step.GoNextOnStickerUsed && item && !item->IsUsable();
 }
 
 void TutorialManager::RunDebugSwitches() {

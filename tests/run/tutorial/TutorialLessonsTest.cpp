@@ -109,6 +109,26 @@ TEST_P(TutorialLessons, SellingTheCrownMovesTheLessonOn) {
   EXPECT_THAT(UnseenTracks(), IsEmpty());
 }
 
+TEST_P(TutorialLessons, LessonsMissedByWinningAtOnceComeLaterAndLosingEndsThem) {
+  BeginTutorial();
+  PlayUntilStep("Gold tiles");
+  player->FollowTracks();
+  Match().Score = Walker().RoundTarget();
+  PlayUntilStep("Good luck");
+  EXPECT_THAT(UnseenTracks(), Contains("BagAndLevels"));
+  PlayUntilStep("Stuck?");
+  player->FollowTracks();
+
+  Match().CurrentWords = Game().maxWords - 1;
+  PlayWord("at");
+  ASSERT_TRUE(Game().HasRunEnded());
+  EXPECT_FALSE(Tutorial().IsActive);
+  ClickWhenReady("RestartButton");
+  game->Wait(1);
+  EXPECT_FALSE(Game().IsTutorialRun);
+  EXPECT_FALSE(Tutorial().IsActive);
+}
+
 TEST_P(TutorialLessons, QuittingAtAnyStepLeavesARunThatCanBePlayedOn) {
   // All that outlives a quit is the two files, so each different pair of them is tried once.
   const auto contents = [](const auto& path) { return Files::Exists(path) ? Files::Read(path) : ""; };

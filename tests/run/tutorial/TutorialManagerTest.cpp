@@ -35,6 +35,14 @@ TEST_F(TutorialRun, ALetterThatLeavesTheTrayIsNotWaitedFor) {
   EXPECT_EQ(LettersOf(*Match().field), "o");
 }
 
+TEST_F(TutorialRun, AStickerWithNoTileToWorkOnIsNotWaitedFor) {
+  BeginTutorial();
+  PlayUntilStep("Each number");
+  for (Tile* tile : Match().AllTiles()) tile->Set(TileData::Of('e'));
+  PlayUntilStep("Gold tiles");
+  EXPECT_THAT(HeldItems(), Contains("Crown"));
+}
+
 TEST_F(TutorialRun, ReleasedGatesLeaveButtonsAsTheGameAllows) {
   BeginTutorial();
   PlayUntilStep("Stuck?");
@@ -59,26 +67,6 @@ TEST_F(TutorialRun, APurchaseStepTopsUpOnlyAPoorPlayer) {
   EXPECT_EQ(Game().Money, 6);
   PlayUntilStep("Crown");
   EXPECT_EQ(Game().Money, 5);
-}
-
-TEST_F(TutorialRun, LessonsMissedByWinningAtOnceComeLaterAndLosingEndsThem) {
-  BeginTutorial();
-  PlayUntilStep("Gold tiles");
-  player->FollowTracks();
-  Match().Score = Walker().RoundTarget();
-  PlayUntilStep("Good luck");
-  EXPECT_THAT(UnseenTracks(), Contains("BagAndLevels"));
-  PlayUntilStep("Stuck?");
-  player->FollowTracks();
-
-  Match().CurrentWords = Game().maxWords - 1;
-  PlayWord("at");
-  ASSERT_TRUE(Game().HasRunEnded());
-  EXPECT_FALSE(Tutorial().IsActive);
-  ClickWhenReady("RestartButton");
-  game->Wait(1);
-  EXPECT_FALSE(Game().IsTutorialRun);
-  EXPECT_FALSE(Tutorial().IsActive);
 }
 
 TEST_F(TutorialRun, DamagedProgressIsKeptAsideAndTheRunGoesOn) {
@@ -115,6 +103,24 @@ TEST_F(TutorialRun, AnInterruptedWriteLeavesTheOldProgressAndPlayGoesOn) {
   ExpectError("Error saving tutorial progress: disk full");
   EXPECT_EQ(Files::Read(TutorialSaveData::SavePath()), before);
   PlayUntilStep("Every win");
+}
+
+TEST_F(TutorialRun, DebugSwitchesStepThroughTheTracksAndResetThem) {
+  BeginTutorial();
+  PlayUntilStep("Then the U");
+  const auto flip = [this](bool& debugSwitch) {
+    debugSwitch = true;
+    game->Step();
+  };
+  flip(Tutorial().DebugNext);
+  EXPECT_THAT(player->ReadStep().Text, HasSubstr("letter I"));
+  flip(Tutorial().DebugPrev);
+  EXPECT_THAT(player->ReadStep().Text, HasSubstr("the U"));
+  flip(Tutorial().DebugTeardown);
+  EXPECT_FALSE(Tutorial().IsActive);
+  flip(Tutorial().DebugSetup);
+  EXPECT_THAT(player->ReadStep().Text, HasSubstr("Welcome"));
+  EXPECT_THAT(Files::Read(TutorialSaveData::SavePath()), testing::Not(HasSubstr("true")));
 }
 
 TEST_F(TutorialRun, TheSettingsPageResetsItAndPlayThenReplacesTheRun) {
