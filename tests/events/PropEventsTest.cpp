@@ -115,6 +115,11 @@ TEST_P(PropEvents, EverySaleBegunAtThePiggyBankPaysFourfoldBeforeTheSave) {
   const int before = Game().Money;
   Sell(anchor);
   EXPECT_EQ(Game().Money, before + anchorValue);
+
+  Walk();
+  Sell(Grant("Crayon"));
+  Answer("SellButton");
+  EXPECT_EQ(Saved().Money, before + anchorValue + 4 * crayonValue);
 }
 
 TEST_P(PropEvents, TheExchangeSwapsWhatStandsFirstAndNothingCanDisturbIt) {

@@ -1,3 +1,4 @@
+#include "engine/draw/Camera.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
 #include "menus/DifficultyNotecard.h"
@@ -137,6 +138,20 @@ TEST_F(Menu, DisablingTheChosenSegmentFallsBackQuietly) {
   control.OnSegmentClicked(2);
   EXPECT_EQ(control.SelectedIndex, 0);
   EXPECT_FALSE(log.Contains("=== New Run Selected ==="));
+}
+
+TEST_F(Menu, TheDebugPanelUnlocksAndLocksEveryTier) {
+  LaunchPastTheTutorial();
+  OpenSelection();
+  TheMenu().DifficultyNotecard->showDebugPanel = true;
+  const auto pressPanel = [this](float pixelsFromTop) {
+    game->PointerDown(Camera::ScreenToWorld({100, Camera::ScreenSize().y - pixelsFromTop}));
+    game->PointerUp();
+  };
+  pressPanel(64);
+  EXPECT_THAT(Rows(), testing::Not(testing::HasSubstr("l")));
+  pressPanel(98);
+  EXPECT_EQ(Rows(), "Ollll");
 }
 
 TEST_F(Menu, TheCommunityButtonShowsOnlyWithAnAddress) {

@@ -39,7 +39,6 @@ class Magic8Ball : public Component {
   void HideTriangle();
   void SetBasePosition(Vec2 world) { SetPosition(world); }
   void SetInteractable(bool interactable) { _isInteractable = interactable; }
-  bool IsInteractable() const { return _isInteractable; }
 
  protected:
   void Awake() override { HideTriangle(); }

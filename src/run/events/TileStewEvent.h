@@ -31,7 +31,6 @@ class TileStewEvent : public QuestionMarkLevel {
   Tween Teardown() override;
 
   void StirTiles();
-  bool IsStirring() const { return _isStirring; }
   static char GetRandomLetter();
 
   static void SetTileSortingOrder(Tile& tile, int baseOrder);
