@@ -1,6 +1,5 @@
 #include "items/Items/Consumables/TileStickers.h"
 
-#include "engine/draw/SpriteRenderer.h"
 #include "match/MatchManager.h"
 #include "match/TileZone.h"
 #include "presentation/DraggableVisual.h"
@@ -51,8 +50,6 @@ void Mirror::Change(const std::vector<Tile*>& selected, MatchManager&) {
       std::ranges::minmax(selected, {}, [](const Tile* tile) { return tile->Position().x; });
   left->Set(right->Data.Clone());
   left->ClearDebuff();
-  // Set would leave the old material on a tile that has become plain.
-  left->SpriteRenderer->Sprite = left->ShadowSpriteRenderer->Sprite = right->SpriteRenderer->Sprite;
   left->visual->Shake();
 }
 
