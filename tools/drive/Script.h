@@ -22,4 +22,13 @@ Number NumberIn(std::string_view text) {
   return number;
 }
 
+// "1280x720"
+inline Vec2 SizeIn(std::string_view text) {
+  const size_t cross = text.find('x');
+  const Vec2 size(NumberIn<uint16_t>(text.substr(0, cross)),
+                  cross == text.npos ? 0 : NumberIn<uint16_t>(text.substr(cross + 1)));
+  if (size.x == 0 || size.y == 0) throw DriveError('"' + std::string(text) + "\" is not a size like 1280x720");
+  return size;
+}
+
 }  // namespace odds

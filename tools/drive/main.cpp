@@ -21,14 +21,6 @@ struct Request {
   std::string Script;
 };
 
-Vec2 SizeIn(std::string_view text) {
-  const size_t cross = text.find('x');
-  if (cross == text.npos) throw DriveError(kUsage);
-  const Vec2 size(NumberIn<uint16_t>(text.substr(0, cross)), NumberIn<uint16_t>(text.substr(cross + 1)));
-  if (size.x == 0 || size.y == 0) throw DriveError(kUsage);
-  return size;
-}
-
 Request ReadArguments(std::span<char*> arguments) {
   Request request;
   for (size_t i = 1; i < arguments.size(); ++i) {
