@@ -53,6 +53,7 @@ void Score::Update() {
 
 void Score::Write(float number, ScoreType type) {
   const Look* look = std::ranges::find(kLooks, type, &Look::Type);
+  Emblem->SetActive(look == std::end(kLooks));
   if (look == std::end(kLooks)) {
     scoreText->Text.clear();
     scoreText->Tint = kBlack;

@@ -13,6 +13,7 @@ class Label;
 class Score : public Component {
  public:
   Ref<Label> scoreText;
+  Ref<Object> Emblem;  // stands in for an effect that has no figure
   Ref<Image> bg;
   float displayHoldDuration = 0.2f;
   float scaleTransition = 5;

@@ -57,22 +57,22 @@ float DistanceToCrack(Vec2 point) {
 }
 
 Color Antique(Color pixel, Vec2 place) {
-  constexpr Ramp kSepia{Color::Hex(0x2B1606), Color::Hex(0xAA7434), Color::Hex(0xDBB26C), Color::Hex(0xF3E2B8)};
-  const float crack = Within(DistanceToCrack(place * 6.f), 0.06f);
+  constexpr Ramp kSepia{Color::Hex(0x2B1606), Color::Hex(0xC98B3F), Color::Hex(0xEBC47C), Color::Hex(0xFFF1CC)};
+  const float crack = Within(DistanceToCrack(place * 5.f), 0.04f);
   // Verdigris tells an antique from something that is merely brown.
   const float blotch =
       std::sin(17 * place.x + 2 * std::sin(23 * place.y)) * std::sin(15 * place.y + 2 * std::sin(19 * place.x));
-  const float verdigris = glm::smoothstep(0.35f, 0.55f, blotch);
+  const float verdigris = glm::smoothstep(0.55f, 0.75f, blotch);
   const Color aged = Paint(Recolour(pixel, kSepia), Color::Hex(0x74C9AC), 0.7f * verdigris * Fill(pixel));
-  return Paint(aged, Color::Hex(0x3F220B), 0.75f * crack * Fill(pixel));
+  return Paint(aged, Color::Hex(0x3F220B), 0.6f * crack * Fill(pixel));
 }
 
 Color Digital(Color pixel, Vec2 place) {
-  constexpr Ramp kNeon{Color::Hex(0x150536), Color::Hex(0xD52BE8), Color::Hex(0xFF7AD4), Color::Hex(0x9DF7FF)};
+  constexpr Ramp kNeon{Color::Hex(0x150536), Color::Hex(0xE93BF5), Color::Hex(0xFFA3E4), Color::Hex(0xB8FAFF)};
   const Vec2 inDot = glm::fract(place * 22.f);
   const float gap =
       std::max(Within(std::abs(inDot.y - 0.5f), 0.17f), 0.5f * Within(std::abs(inDot.x - 0.5f), 0.12f));
-  return Paint(Recolour(pixel, kNeon), kNeon[0], 0.55f * gap);
+  return Paint(Recolour(pixel, kNeon), kNeon[0], 0.42f * gap);
 }
 
 Color Rainbow(float turn) {

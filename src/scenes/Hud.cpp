@@ -6,7 +6,7 @@ namespace odds {
 namespace {
 
 void BuildButtons(GameScene& scene) {
-  Object& row = AddCanvas(scene.Root, "UITopRow", Layers::kControls);
+  Object& row = AddHudCanvas(scene.Root, "UITopRow");
   const Vec2 size{170, scene.Phone ? kTouchSize : 56};
   const float pitch = scene.Phone ? 99 : 61;
   const ButtonStyle style{.TextSize = scene.Phone ? 36.f : 28.f};
@@ -21,8 +21,8 @@ void BuildButtons(GameScene& scene) {
 }
 
 void BuildMoney(GameScene& scene) {
-  Object& money = AddCanvas(scene.Root, "Money", Layers::kProps);
-  Object& well = AddPanel(money, "Well", OnCanvas(1770, 123), {220, 178}).Owner();
+  Object& money = AddHudCanvas(scene.Root, "Money");
+  Object& well = AddHudWell(money, OnCanvas(1770, 123), {220, 178}).Owner();
   AddImage(well, "Coin", "UI/Coin", {-58, 0});
   scene.Money = &money;
   scene.MoneyTexts.push_back(

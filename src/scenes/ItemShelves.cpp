@@ -64,9 +64,8 @@ ItemWrapper& BuildPanel(Object& object, bool canPlay) {
 template <class Zone>
 Zone& AddShelf(Object& group, const ShelfLayout& layout) {
   const Vec2 size{layout.Right - layout.Left, kShelfHeight};
-  Object& canvas =
-      AddCanvas(group, "Shelf", Layers::kProps, 0, InWorld((layout.Left + layout.Right) / 2, kShelfMiddle));
-  AddPanel(canvas, "Well", {}, size);
+  Object& canvas = AddHudCanvas(group, "Shelf", InWorld((layout.Left + layout.Right) / 2, kShelfMiddle));
+  AddHudWell(canvas, {}, size);
 
   Zone& zone =
       group.AddChild(layout.ZoneName, InWorld(layout.Left + 12 + layout.Step / 2, kShelfMiddle)).Add<Zone>();
@@ -80,7 +79,7 @@ Zone& AddShelf(Object& group, const ShelfLayout& layout) {
   zone.CountText = AddLabel(canvas, "CountText", "", {size.x / 2 - 36, 24 - size.y / 2}, {56, 32},
                             {.Size = 26, .Tint = Palettes::kCream.WithAlpha(0.85f)});
   zone.emptyState = AddLabel(canvas, "Empty", layout.EmptyText, {}, {size.x - 40, 48},
-                             {.Size = 32, .Tint = Palettes::kCream.WithAlpha(0.4f)})
+                             {.Size = 32, .Tint = Palettes::kCream.WithAlpha(0.6f)})
                         .Owner();
   return zone;
 }

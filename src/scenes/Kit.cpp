@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/draw/OutlinedLabel.h"
 #include "engine/platform/Resources.h"
 #include "presentation/ButtonLook.h"
 #include "presentation/ButtonSoundPlayer.h"
@@ -18,6 +19,12 @@ const std::map<std::string_view, float> kBorders = {
 void Dress(SpriteRenderer& renderer, std::string_view sprite) {
   if (!sprite.empty()) renderer.Sprite = Art(sprite);
   if (const auto border = kBorders.find(sprite); border != kBorders.end()) renderer.Border = border->second;
+}
+
+Label& AddOutlinedLabel(Object& object) {
+  auto& label = object.Add<OutlinedLabel>();
+  label.RimTint = Palettes::kInk;
+  return label;
 }
 
 }  // namespace
@@ -87,6 +94,16 @@ Image& AddPanel(Object& parent, std::string name, Vec2 at, Vec2 size, Color tint
   return AddImage(parent, std::move(name), "UI/Panel", at, size, tint);
 }
 
+Object& AddHudCanvas(Object& parent, std::string name, Vec2 at) {
+  constexpr int kOverTheStages = 20;
+  return AddCanvas(parent, std::move(name), Layers::kControls, kOverTheStages, at);
+}
+
+Image& AddHudWell(Object& parent, Vec2 at, Vec2 size) {
+  AddPanel(parent, "Lip", at - Vec2(0, 3), size, Palettes::kFelt);
+  return AddPanel(parent, "Well", at, size, Color::Hex(0x103C38));
+}
+
 Image& AddShadow(Object& parent, Vec2 at, Vec2 size) {
   constexpr float kSoftEdge = 24;
   return AddImage(parent, "Shadow", "UI/SoftShadow", at - Vec2(0, 8), size + 2 * kSoftEdge,
@@ -94,7 +111,8 @@ Image& AddShadow(Object& parent, Vec2 at, Vec2 size) {
 }
 
 Label& AddLabel(Object& parent, std::string name, std::string text, Vec2 at, Vec2 box, const TextStyle& style) {
-  auto& label = AddBox(parent, std::move(name), at, box).Add<Label>();
+  Object& object = AddBox(parent, std::move(name), at, box);
+  Label& label = style.Outlined ? AddOutlinedLabel(object) : object.Add<Label>();
   label.Text = std::move(text);
   label.FontSize = style.Size;
   label.Tint = style.Tint;
@@ -130,7 +148,7 @@ Button& AddButton(Object& parent, std::string name, std::string caption, Vec2 at
   look.DisabledColor = Lerp(style.Face, Color::Hex(0x6E8C86), 0.82f);
   look.RestingHeight = kLip / 2;
   look.PressDepth = 6;
-  look.DisabledContentAlpha = 0.55f;
+  look.DisabledContentAlpha = 0.7f;
   return button;
 }
 

@@ -45,6 +45,9 @@ Object& AddBox(Object& parent, std::string name, Vec2 at, Vec2 size);
 Image& AddImage(Object& parent, std::string name, std::string_view sprite, Vec2 at = {}, Vec2 size = {},
                 Color tint = kWhite);
 Image& AddPanel(Object& parent, std::string name, Vec2 at, Vec2 size, Color tint = Palettes::kWell);
+// A canvas for what stays along the top of the screen. The stages slide away beneath it and its solid wells.
+Object& AddHudCanvas(Object& parent, std::string name, Vec2 at = {});
+Image& AddHudWell(Object& parent, Vec2 at, Vec2 size);
 // The soft shadow of a rectangle: add it just before the thing that casts it.
 Image& AddShadow(Object& parent, Vec2 at, Vec2 size);
 
@@ -56,6 +59,7 @@ struct TextStyle {
   bool Bold = true;
   bool Wraps = false;
   Typeface Family = Typeface::Print;
+  bool Outlined = false;  // in ink
 };
 // The text shrinks to fit the box. It also serves in the world, with every measure in world units.
 Label& AddLabel(Object& parent, std::string name, std::string text, Vec2 at, Vec2 box,

@@ -51,44 +51,56 @@ FancyText& AddFigure(Object& canvas, const std::string& name, const std::string&
   return MakeFancy(AddLabel(box, name + "Text", "0", {0, 5}, {192, 84}, {.Size = 70, .Tint = kWhite}), 0.2f);
 }
 
-// The score and the target stand over the bar, where they read as well when it is empty as when it is full.
-ProgressBar& AddProgressBar(Object& row, Object& canvas) {
-  constexpr float kCentreX = 1108;
-  constexpr float kPanelWidth = 672;
-  constexpr float kBarY = kFiguresY + 25;
-  constexpr Vec2 kTrack{640, 36};
-  constexpr Vec2 kFill = kTrack - 10.f;
+constexpr Vec2 kBarPlace = InWorld(1108, kFiguresY);
 
-  ProgressBar& bar = row.AddChild("ProgressBar", InWorld(kCentreX, kBarY)).Add<ProgressBar>();
-  Object& panel =
-      AddPanel(canvas, "ScorePanel", OnCanvas(kCentreX, kFiguresY), {kPanelWidth, kFiguresHeight}).Owner();
-  Label& value = AddLabel(panel, "ValueText", "", {-160, 24}, {300, 52},
-                          {.Size = 46, .Tint = kWhite, .Horizontal = Align::Start});
-  Label& max = AddLabel(panel, "MaxText", "", {160, 24}, {300, 52},
-                        {.Size = 46, .Tint = Palettes::kMoney, .Horizontal = Align::End});
-  bar.ValueText = MakeFancy(value, 0.6f);
-  bar.MaxText = MakeFancy(max, 0.6f);
-  AddLabel(canvas, "score caption", "score", OnCanvas(kCentreX - 210, kCaptionsY), {200, 40},
-           {.Size = kCaption.Size, .Tint = kCaption.Tint, .Horizontal = Align::Start});
-  AddLabel(canvas, "target caption", "target", OnCanvas(kCentreX + 210, kCaptionsY), {200, 40},
-           {.Size = kCaption.Size, .Tint = kCaption.Tint, .Horizontal = Align::End});
+// Its ends are half circles, whatever its height.
+SpriteRenderer& AddPill(Object& parent, const char* name, Vec2 size, int order, Vec2 at = {}) {
+  SpriteRenderer& pill = AddSprite(parent, name, "UI/Pill", at / kCanvasUnits, Layers::kControls, order);
+  const float scale = size.y / pill.Sprite->Size.y;
+  pill.Owner().SetLocalScale(scale);
+  pill.Size = size / scale / kCanvasUnits;
+  return pill;
+}
 
-  const auto addPill = [](Object& parent, const char* name, Vec2 at, Vec2 size, int order) -> SpriteRenderer& {
-    SpriteRenderer& pill = AddSprite(parent, name, "UI/Pill", at, Layers::kControls, order);
-    pill.Size = size / kCanvasUnits;
-    return pill;
-  };
-  addPill(bar.Owner(), "Rim", {}, kTrack + 6.f, 1).Tint = Palettes::kCream;
-  bar.Background = addPill(bar.Owner(), "Background", {}, kTrack, 2);
-  Object& leftEnd = bar.Owner().AddChild("LeftEnd", Units(-kFill.x / 2, 0));
-  bar.Bar = addPill(leftEnd, "Bar", {}, kFill, 3);
-  bar.MinWidth = Units(kFill.y);
-  bar.MaxWidth = Units(kFill.x);
+// The fill is measured as its drawing is, and enlarged from its left end.
+void AddBarFill(ProgressBar& bar, Vec2 size) {
+  constexpr float kHeight = 64;
+  const float scale = size.y / kHeight;
+  const float width = size.x / scale;
+  Object& leftEnd = bar.Owner().AddChild("LeftEnd", Units(-size.x / 2, 0));
+  leftEnd.SetLocalScale(scale);
+  bar.Bar = AddPill(leftEnd, "Bar", {width, kHeight}, 3);
+  bar.MinWidth = Units(kHeight);
+  bar.MaxWidth = Units(width);
 
-  bar.Mask = leftEnd.AddChild("Mask");
-  SpriteRenderer& gloss = addPill(leftEnd, "Gloss", Units(kFill.x / 2, 6), {kFill.x - 20, 6}, 4);
-  gloss.Tint = kWhite.WithAlpha(0.4f);
+  // The gloss stops short of both round ends.
+  constexpr float kInset = 26;
+  bar.Mask = leftEnd.AddChild("Mask", Units(-kInset, 0));
+  SpriteRenderer& gloss = AddPill(leftEnd, "Gloss", {width - 2 * kInset, 6}, 4, {width / 2, 24});
+  gloss.Tint = kWhite.WithAlpha(0.45f);
   gloss.Mask = bar.Mask->AddChild("Window", {0.5f, 0}).Add<SpriteMask>();
+  gloss.Mask->Size.y = Units(kHeight);
+}
+
+// The score and the target lie on the bar. Their outline lets them be read whether it is empty or full.
+ProgressBar& AddProgressBar(Object& row) {
+  constexpr Vec2 kTrack{656, 88};
+  ProgressBar& bar = row.AddChild("ProgressBar", kBarPlace).Add<ProgressBar>();
+  AddPill(bar.Owner(), "Rim", kTrack + 12.f, 1).Tint = Palettes::kCream;
+  bar.Background = AddPill(bar.Owner(), "Background", kTrack, 2);
+  AddBarFill(bar, kTrack - 14.f);
+
+  Object& panel = AddCanvas(row, "ScorePanel", Layers::kControls, 5, kBarPlace);
+  const auto addFigure = [&](const char* name, const std::string& caption, Align end,
+                             Color tint) -> FancyText& {
+    const Vec2 at{end == Align::Start ? -152 : 152, -1};
+    AddLabel(panel, caption + " caption", caption, {at.x, kFiguresY - kCaptionsY}, {280, 40},
+             {.Size = kCaption.Size, .Tint = kCaption.Tint, .Horizontal = end});
+    const TextStyle style{.Size = 52, .Tint = tint, .Horizontal = end, .Outlined = true};
+    return MakeFancy(AddLabel(panel, name, "", at, {280, 64}, style), 0.6f);
+  };
+  bar.ValueText = addFigure("ValueText", "score", Align::Start, kWhite);
+  bar.MaxText = addFigure("MaxText", "target", Align::End, Palettes::kMoney);
   return bar;
 }
 
@@ -98,7 +110,7 @@ void BuildTopRow(GameScene& scene, MatchManager& match) {
   match.PointsText = AddFigure(canvas, "Points", "points", 360, Palettes::kPoints);
   AddLabel(canvas, "Times", "×", OnCanvas(498, kFiguresY - 4), {50, 70}, {.Size = 60});
   match.MultText = AddFigure(canvas, "Mult", "mult", 636, Palettes::kMult);
-  match.ProgressBar = AddProgressBar(*scene.MatchTopRow, canvas);
+  match.ProgressBar = AddProgressBar(*scene.MatchTopRow);
 
   Object& words = AddPanel(canvas, "WordsLeft", OnCanvas(1550, kFiguresY), {160, kFiguresHeight}).Owner();
   match.wordsRemainingText = AddLabel(words, "wordsRemainingText", "", {}, {130, 84}, {.Size = 70});
@@ -188,9 +200,9 @@ PartsOfSpeech& AddBadges(Object& canvas) {
 }
 
 void BuildBossSign(Object& canvas, MatchManager& match) {
-  match.BossSign = AddImage(canvas, "BossSign", "Table/BossSign", OnCanvas(1770, 556), {280, 308}).Owner();
+  match.BossSign = AddImage(canvas, "BossSign", "Table/BossSign", OnCanvas(1768, 556), {288, 317}).Owner();
   Label& rule =
-      AddLabel(*match.BossSign, "BossChallengeText", "", {0, -32}, {236, 190}, {.Size = 30, .Wraps = true});
+      AddLabel(*match.BossSign, "BossChallengeText", "", {0, -32}, {248, 196}, {.Size = 29, .Wraps = true});
   match.BossChallengeText = MakeFancy(rule, 1);
   match.BossChallengeText->letterInterval = 0.025f;
   match.BossSign->SetActive(false);
@@ -199,9 +211,10 @@ void BuildBossSign(Object& canvas, MatchManager& match) {
 Score& BuildPopUp(Object& object) {
   object.Name = "ScorePopUp";
   Score& popUp = object.Add<Score>();
-  popUp.bg = AddImage(object, "Badge", "UI/Burst", {}, {112, 112});
-  AddImage(popUp.bg->Owner(), "Outline", "UI/Burst", {}, {126, 126}, Palettes::kInk).Order = -1;
-  popUp.scoreText = AddLabel(object, "Number", "", {}, {84, 60}, {.Size = 44, .Tint = kWhite});
+  popUp.bg = AddImage(object, "Badge", "UI/Burst", {}, {120, 120}, Color::Hex(0x9B6BF2));
+  popUp.scoreText =
+      AddLabel(object, "Number", "", {}, {104, 60}, {.Size = 46, .Tint = kWhite, .Outlined = true});
+  popUp.Emblem = AddImage(popUp.scoreText->Owner(), "Emblem", "UI/Star", {}, {64, 64}).Owner();
   popUp.scaleTransition = 0.3f;
   popUp.displayHoldDuration = 1.1f;
   return popUp;

@@ -37,8 +37,8 @@ void AddRows(EndRound& summary) {
   summary.BestWordPointsText = AddValue(AddRow(summary, "Best score"));
 
   Object& length = AddRow(summary, "Most played length");
-  summary.MostPlayedWordLengthLevelText = AddValue(length, 160);
-  summary.MostPlayedWordLengthImage = AddImage(length, "Ball", "Consumables/1-Ball", {170, 0}, {72, 72});
+  summary.MostPlayedWordLengthLevelText = AddValue(length, 170);
+  summary.MostPlayedWordLengthImage = AddImage(length, "Ball", "Consumables/1-Ball", {146, 0}, {68, 68});
   for (int letters = 1; letters <= WordLengthSettings::kLongestWord; ++letters) {
     summary.WordLengthImages.push_back(Art(fmt::format("Consumables/{}-Ball", letters)));
   }
@@ -76,6 +76,7 @@ void BuildSummary(GameScene& scene) {
   summary.LoseColor = Color::Hex(0xD23556);
   summary.ShowDelay = 0.22f;
   summary.EnvelopeShowDuration = 0.9f;
+  summary.EnvelopeShowEase = Easing::OutCubic;  // an overshoot would carry the letter off the screen
   Object& page = *summary.ReferenceScreen->Modal;
 
   AddEnvelopePiece(summary, page, "EnvelopeBack", "Table/EnvelopeBack");

@@ -22,8 +22,12 @@ struct Print {
   float Size;
   Align Horizontal;
 };
-constexpr Print kLetter{"Letter", {-2, 13}, {112, 0}, 92, Align::Centre};
-constexpr Print kPoints{"Points", {15, -37}, {80, 0}, 31, Align::End};
+constexpr Print kLetter{"Letter", {-4, 16}, {112, 0}, 92, Align::Centre};
+constexpr Print kPoints{"Points", {18, -39}, {80, 0}, 31, Align::End};
+
+// The pages shrink a full bag to half its size, and its points still have to be read.
+constexpr Print kListedLetter{"Letter", {-18, 32}, {96, 0}, 80, Align::Centre};
+constexpr Print kListedPoints{"Points", {8, -30}, {104, 0}, 54, Align::End};
 
 Label& AddPrint(Object& parent, const Print& print, float unit) {
   return AddLabel(parent, print.Name, "", print.At * unit, print.Box * unit,
@@ -92,8 +96,8 @@ TileUI& BuildTileUI(Object& object) {
   object.Size = kTileSize;
   auto& picture = object.Add<TileUI>();
   picture.image = AddImage(object, "Face", kPlainFace);
-  picture.letterText = AddPrint(object, kLetter, 1);
-  picture.pointsText = AddPrint(object, kPoints, 1);
+  picture.letterText = AddPrint(object, kListedLetter, 1);
+  picture.pointsText = AddPrint(object, kListedPoints, 1);
   return picture;
 }
 

@@ -32,6 +32,7 @@ Image& AddBacking(Object& stack, std::string name, std::string_view sprite, Colo
 Label& AddParagraph(Object& stack, std::string name, float width, TextStyle style) {
   style.Wraps = true;
   Label& label = AddLabel(stack, std::move(name), "", {}, {width, 0}, style);
+  label.LineHeight = 1.12f;  // the tallest card has to fit between a shop's offer and the top of the screen
   label.Owner().Add<FitToText>();
   return label;
 }
@@ -81,7 +82,7 @@ void BuildTooltip(GameScene& scene) {
   auto& tooltip = panel.Add<Tooltip>();
   canvas.Add<TooltipManager>().tooltip = tooltip;
 
-  Object& card = AddStack(panel, "Card", LayoutGroup::Flow::Column, 12, {20, 18}).Owner();
+  Object& card = AddStack(panel, "Card", LayoutGroup::Flow::Column, 9, {20, 15}).Owner();
   AddBacking(card, "Shadow", "UI/SoftShadow", kBlack.WithAlpha(0.35f), 32);
   tooltip.BorderImage = AddBacking(card, "Border", "UI/Panel", kWhite, kBorderWidth);
   AddBacking(card, "Paper", "UI/SmallPanel", Palettes::kIvory);

@@ -48,9 +48,10 @@ void BuildWinPanel(GameScene& scene) {
   RoundWinPanel& panel = scene.MatchWinPanel->Add<RoundWinPanel>();
   Object& sheet = AddSheet(AddCanvas(*scene.MatchWinPanel, "Receipt", Layers::kFront));
 
-  panel.Title =
-      AddLabel(sheet, "Title", "Round Cleared!", {}, {kLineWidth, 84}, {.Size = 68, .Tint = Palettes::kInk});
-  AddRule(sheet);
+  Object& ribbon =
+      AddImage(AddBox(sheet, "Header", {}, {kLineWidth, 84}), "Ribbon", "UI/Ribbon", {0, 22}).Owner();
+  panel.Title = AddLabel(ribbon, "Title", "Round Cleared!", {0, 16}, {600, 90},
+                         {.Size = 72, .Tint = kWhite, .Outlined = true});
   panel.LineItemParent = sheet;
   panel.StartSiblingIndex = sheet.ChildCount();
   panel.LineItemPrefab = [](Object& object) -> EarningLineItem& { return BuildLine(object, 40); };

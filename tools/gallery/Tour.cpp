@@ -30,10 +30,15 @@ constexpr uint64_t kNineDigits = 888'888'888;
 constexpr float kMidSlide = 0.15f;
 constexpr auto kEnhancements = EnhancementDB::ALL_ENHANCEMENTS;
 
+ItemSaveState KnickKnack(std::string_view name, EditionType edition = EditionType::None) {
+  const ItemTemplate& row = *std::ranges::find(KnickKnackTable(), name, &ItemTemplate::Name);
+  return {row.Name, edition, row.Rarity};
+}
+
 void FillShelves(SaveData& save) {
   using enum EditionType;
-  save.PersistentItemStates = {
-      {"Piano", Radioactive}, {"Gumball Machine", Antique}, {"Sphinx", Digital}, {"Salt", Shiny}, {"Easel"}};
+  save.PersistentItemStates = {KnickKnack("Piano", Radioactive), KnickKnack("Gumball Machine", Antique),
+                               KnickKnack("Sphinx", Digital), KnickKnack("Salt", Shiny), KnickKnack("Easel")};
   save.ConsumableItemStates = {{"Compass"}, {"8-Ball"}, {"Pillow"}};
 }
 
@@ -61,7 +66,8 @@ void PutEvent(SlotData& cell, const std::string& name) {
 
 std::vector<std::string> EventNames() {
   std::vector<std::string> names;
-  for (const QuestionMarkLevel* event : RandomEventDB::Instance().AllLevels) names.push_back(event->Owner().Name);
+  for (const QuestionMarkLevel* event : RandomEventDB::Instance().AllLevels)
+    names.push_back(event->Owner().Name);
   return names;
 }
 
@@ -71,8 +77,9 @@ std::span<const Tour::Chapter> Tour::Chapters() {
   static constexpr Chapter kChapters[] = {
       {"menu", &Tour::Menus},   {"tutorial", &Tour::Tutorial}, {"showcase", &Tour::Showcase},
       {"board", &Tour::Boards}, {"page", &Tour::Pages},        {"match", &Tour::Matches},
-      {"boss", &Tour::Bosses},  {"tooltip", &Tour::Tooltips},  {"shop", &Tour::Shop},
-      {"event", &Tour::Events}, {"summary", &Tour::Summaries}, {"sheet", &Tour::Sheets},
+      {"boss", &Tour::Bosses},  {"tooltip", &Tour::Tooltips},  {"item", &Tour::ItemTooltips},
+      {"shop", &Tour::Shop},    {"event", &Tour::Events},      {"summary", &Tour::Summaries},
+      {"sheet", &Tour::Sheets},
   };
   return kChapters;
 }
@@ -111,18 +118,20 @@ void Tour::Tutorial() {
 void Tour::Showcase() {
   StartRun([](SaveData& save) {
     StandAt(save, 1, 1, 1);
-    CellOf(save, 0, 1).IsCompleted = true;
+    CellOf(save, 0, 0).IsCompleted = CellOf(save, 0, 1).IsCompleted = true;
     PutEvent(CellOf(save, 2, 1), "PiggyBank");
     PutEvent(CellOf(save, 0, 3), "GiftExchange");
     PutEvent(CellOf(save, 2, 3), "TileStew");
     PutEvent(CellOf(save, 3, 0), "StickerPrinter");
     save.Money = 12;
-    save.PersistentItemStates = {{"Anchor"}, {"Umbrella"}, {"Watermelon"}, {"Radio", EditionType::Shiny}};
+    save.PersistentItemStates = {KnickKnack("Anchor"), KnickKnack("Umbrella"), KnickKnack("Watermelon"),
+                                 KnickKnack("Lantern"), KnickKnack("Radio", EditionType::Shiny)};
     save.ConsumableItemStates = {{"Crown"}, {"5-Ball"}};
   });
   See("board", 1);
   Walk();
   PlayWord("quiz");
+  Match().UpdateScore(Walker().RoundTarget() * 3 / 5, /*animate=*/false);
   using enum EnhancementType;
   DealEnhanced("craftyeq", std::array{None, Wooden, None, Velvet, None, Diamond, Gold, None});
   Spell("craft");
@@ -133,7 +142,8 @@ void Tour::Showcase() {
   Settle();
   if (Match().InMatch) WinMatch();
   Collect();
-  SeeTooltip(Stock("Gumball Machine", /*asPack=*/false), "shop");
+  Stock("Gumball Machine", /*asPack=*/false);
+  See("shop");
 }
 
 void Tour::Boards() {
@@ -211,6 +221,7 @@ void Tour::Tooltips() {
   StartMatch(FillShelves);
   DealEnhanced("wordplay", kEnhancements);
   for (Tile* tile : Match().tray->OrderedContents()) SeeTooltip(*tile, tile->Data.Enhancement->Name());
+  Spell("w");  // a sticker needs a tile to work on
   Item& knickKnack = *PersistentZone::Instance().OrderedContents().front();
   Item& sticker = *ConsumableZone::Instance().OrderedContents().back();
   if (options.Phone) {
@@ -220,18 +231,17 @@ void Tour::Tooltips() {
     SeeAfterClick(knickKnack.Name, "sell");
     SeeAfterClick(sticker.Name, "use");
   }
+}
 
+void Tour::ItemTooltips() {
+  StartRun();
   for (const std::span<const ItemTemplate> table : {KnickKnackTable(), ConsumableTable()}) {
     for (const ItemTemplate& row : table) {
       if (row.Kind == ItemKind::Pack) continue;
-      StartRun([&](SaveData& save) {
-        if (row.Kind == ItemKind::KnickKnack) {
-          save.PersistentItemStates = {{row.Name, static_cast<EditionType>(1 + row.Name.size() % 4)}};
-        } else {
-          save.ConsumableItemStates = {{row.Name}};
-        }
-      });
-      SeeTooltip(row.Name, "item-" + row.Name);
+      Item& item = Grant(row.Name);
+      if (!item.IsConsumable) item.ApplyEdition(static_cast<EditionType>(1 + row.Name.size() % 4));
+      SeeTooltip(item, row.Name);
+      item.GetDestinationZone().ClearAllItems();
     }
   }
 }
@@ -259,7 +269,8 @@ void Tour::SeePack(const std::string& name) {
   SeeTooltip(pack, name + "-offer");
   options.Phone ? game->Drag(pack, "BuyZone") : game->Click(pack);
   See(name + "-opening", kMidSlide);
-  See(name, 2);
+  LookAway();
+  See(name, 1.5f);
   ClickWhenReady("SkipButton");
 }
 
@@ -280,14 +291,15 @@ void Tour::SeeEvent(const std::string& name) {
   Walk();
   See(name, 3);
   game->Click(*RandomEventDB::Instance().GetEventByName(name)->CanvasParent->GetAllBelow<Button>().back());
-  See(name + "-taken", 1);
+  See(name + "-taken", 0.7f);
   if (!game->WaitUntil([] { return Walker().IsBoardInView(); }, 2)) See(name + "-later");
 }
 
 void Tour::Summaries() {
   StartMatch(Overload);
   Game().HandleLoseGame();
-  See("opening", 0.6f);
+  See("opening", 0.3f);
+  See("opened", 0.3f);
   See("lost", 5);
   StartRun([](SaveData& save) {
     Overload(save);

@@ -33,6 +33,7 @@ class Tour : private Table {
   void Matches();
   void Bosses();
   void Tooltips();
+  void ItemTooltips();
   void Shop();
   void Events();
   void Summaries();
