@@ -117,13 +117,14 @@ void Player::UseTileSticker(Item& sticker) {
   if (held) held->IsUsable() ? _hands.Use(sticker) : _hands.Sell(sticker);
 }
 
-// Matches pay, so an event has to look better than that.
+// Mostly it takes the easy matches early on a board, which pay, and steps round the hard ones later.
 void Player::ChooseCell() {
   std::vector<Slot*> offered;
   for (const auto direction : {LevelManager::Direction::Up, LevelManager::Direction::Right}) {
     Slot* cell = LevelManager::Instance().NextSlot(direction);
     if (!cell || !cell->IsClickable) continue;
-    offered.insert(offered.end(), cell->QuestionMarkLevel ? 2 : 1, cell);
+    const bool wantsEvent = cell->Row + cell->Column >= 4;
+    offered.insert(offered.end(), cell->IsMatchSlot() != wantsEvent ? 4 : 1, cell);
   }
   if (!offered.empty()) _game.Click(*_dice.Pick(offered));
 }

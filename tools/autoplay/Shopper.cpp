@@ -20,52 +20,30 @@
 namespace odds {
 namespace {
 
-// Roughly in dollars. What is not listed is worth a try when there is money to spare.
-const std::map<std::string_view, int> kWorth = {
-    {"Pool Rack", 22},
-    {"Houseplant", 20},
-    {"Credit Card", 20},
-    {"Crystal Ball", 18},
-    {"Magic Wand", 15},
-    {"Umbrella", 13},
-    {"Anchor", 13},
-    {"Moustache", 12},
-    {"Purse", 11},
-    {"Promise", 10},
-    {"Bass Lines", 9},
-    {"Treble Lines", 9},
-    {"Bass Spaces", 9},
-    {"Treble Spaces", 9},
-    {"Piano", 8},
-    {"Steak", 7},
-    {"Lantern", 7},
-    {"Ravlin", 7},
-    {"Unused Film", 7},
-    {"Gumball Machine", 8},
-    {"Palette", 6},
-    {"Radio", 6},
-    {"Sphinx", 6},
-    {"Pickaxe", 6},
-    {"Axe", 6},
-    {"Cursed Doll", 0},
-    {"Broken Promise", 0},
-    {"Faceless Doll", 1},
-    {"Pool Ball Pack", 12},
-    {"Knick Knack Pack", 7},
-    {"Letter Pack", 4},
-    {"Sticker Pack", 6},
-    {"Ring", 9},
-    {"Bust", 8},
-    {"Log", 7},
-    {"Chalk", 7},
-    {"Jacket", 7},
-    {"Pool Cue", 8},
-    {"Chili", 6},
-    {"Coin", 7},
-    {"Screw", 3},
-    {"Trash", 3},
+// Roughly in dollars. A flat bonus carries the first board; what grows carries the last.
+struct Worth {
+  int Early;
+  int Late;
 };
-constexpr int kUnknownWorth = 4;
+constexpr Worth kUnknownWorth{3, 3};
+// clang-format off
+const std::map<std::string_view, Worth> kWorth = {
+    {"Pool Rack", {8, 24}},      {"Houseplant", {16, 20}},     {"Credit Card", {14, 20}},  {"Crystal Ball", {18, 18}},
+    {"Magic Wand", {10, 15}},    {"Umbrella", {13, 14}},       {"Anchor", {13, 14}},       {"Moustache", {14, 14}},
+    {"Purse", {6, 12}},          {"Bass Lines", {14, 9}},      {"Treble Lines", {14, 9}},  {"Bass Spaces", {14, 9}},
+    {"Treble Spaces", {14, 9}},  {"Steak", {11, 6}},           {"Lantern", {12, 7}},       {"Ravlin", {12, 7}},
+    {"Palette", {11, 6}},        {"Radio", {9, 5}},            {"Unused Film", {9, 7}},    {"Gumball Machine", {9, 9}},
+    {"Crayon", {7, 3}},          {"Mask", {7, 6}},             {"Bat", {5, 3}},            {"Crwth", {5, 4}},
+    {"Sphinx", {6, 6}},          {"Piano", {6, 9}},            {"Joker", {12, 16}},        {"Promise", {10, 10}},
+    {"Axe", {4, 7}},             {"Pickaxe", {4, 7}},          {"Chip", {4, 4}},           {"Faceless Doll", {1, 1}},
+    {"Cursed Doll", {0, 0}},     {"Broken Promise", {0, 0}},
+    {"Pool Ball Pack", {11, 13}}, {"Knick Knack Pack", {10, 7}}, {"Letter Pack", {3, 4}},  {"Sticker Pack", {7, 6}},
+    {"Ring", {10, 9}},           {"Bust", {9, 8}},             {"Log", {8, 7}},            {"Chalk", {7, 7}},
+    {"Jacket", {5, 7}},          {"Pool Cue", {7, 8}},         {"Chili", {10, 6}},         {"Coin", {2, 7}},
+};
+// clang-format on
+
+bool IsEarly() { return LevelManager::Instance().Distance() < 9; }
 
 const std::set<std::string_view> kMultipliers = {"Pool Rack", "Piano", "Sphinx", "Blank Keyboard",
                                                  "Monkey Paw"};
@@ -84,8 +62,8 @@ int WorthOf(const Draggable& thing) {
   }
   const auto& item = static_cast<const Item&>(thing);
   const auto listed = kWorth.find(item.Name);
-  return (listed != kWorth.end() ? listed->second : kUnknownWorth) +
-         (item.Data.Edition->Type() != EditionType::None ? 5 : 0);
+  const Worth worth = listed != kWorth.end() ? listed->second : kUnknownWorth;
+  return (IsEarly() ? worth.Early : worth.Late) + (item.Data.Edition->Type() != EditionType::None ? 7 : 0);
 }
 
 // What it adds, counting the knick-knack that would have to make way.
@@ -101,7 +79,7 @@ int GainFrom(const Draggable& offer) {
 // Later in the run, money that earns interest is kept back from all but the best offers.
 int Savings() {
   const LevelManager& board = LevelManager::Instance();
-  return board.Distance() >= 21 ? 0 : std::min(2 * board.Distance(), 20);
+  return board.Distance() >= 21 ? 0 : std::clamp(4 * (board.Distance() - 5), 0, 20);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ class Search {
   }
 
  private:
-  static constexpr int kWeighedPerShape = 12;
+  static constexpr int kWeighedPerShape = 80;
 
   static float Worth(const TileData& tile) {
     return tile.isDebuffed ? 0
