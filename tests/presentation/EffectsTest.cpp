@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "BareTable.h"
+#include "engine/input/BoxCollider.h"
 #include "presentation/CameraManager.h"
+#include "presentation/DisableOnStart.h"
 #include "presentation/HighlightCircle.h"
 #include "presentation/HighlightDrag.h"
+#include "presentation/IdleEffects.h"
 #include "presentation/Juice/Bounce.h"
 #include "presentation/Layouter.h"
+#include "presentation/Modal.h"
+#include "presentation/StartupLogTest.h"
+#include "presentation/WorldButton.h"
 #include "words/PartsOfSpeech.h"
 
 namespace odds {
@@ -91,6 +97,50 @@ TEST_F(EffectsTest, FocusingAZoneParksTheOneBefore) {
   Player.Step();
   EXPECT_THAT(board.Position(), IsAt(-60, 0));
   EXPECT_THAT(shop.Position(), IsAt(0, 0));
+}
+
+TEST_F(EffectsTest, AModalThatStartsHiddenTakesItsBlockerWithIt) {
+  auto& blocker = Scene::Create("Blocker").Add<ModalMouseEventBlocker>();
+  Object& page = Scene::Build(nullptr, [&](Object& object) {
+    object.Add<Modal>().MouseEventBlocker = blocker;
+    object.Add<DisableOnStart>();
+  });
+  Player.Step();
+  EXPECT_FALSE(blocker.IsRunning());
+  page.SetActive(true);
+  Player.Step();
+  EXPECT_TRUE(blocker.IsRunning());
+}
+
+TEST_F(EffectsTest, AWorldButtonDimsUnderThePointerAndAnswersAClick) {
+  Object& object = Scene::Create("Bell");
+  object.Add<BoxCollider>();
+  auto& button = object.Add<WorldButton>();
+  button.spriteRenderer = object.Add<SpriteRenderer>();
+  int clicks = 0;
+  button.OnClick.Add(&button, [&clicks] { ++clicks; });
+  Player.Click("Bell");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FLOAT_EQ(button.spriteRenderer->Tint.A, 0.95f);
+}
+
+TEST_F(EffectsTest, APulseBreathesBetweenItsTwoOpacities) {
+  Object& object = Scene::Create("Lamp");
+  auto& sprite = object.Add<SpriteRenderer>();
+  object.Add<PulseEffect>().spriteRenderers = {sprite};
+  Player.Step();
+  for (const float opacity : {1.f, 0.5f, 1.f}) {
+    Player.Wait(1);
+    EXPECT_NEAR(sprite.Tint.A, opacity, 0.02);
+  }
+}
+
+TEST_F(EffectsTest, TheLogCheckWritesAtEveryLevel) {
+  const Log::Capture log;
+  Object& object = Scene::Create("LogCheck");
+  object.Add<StartupLogTest>().testObject = object;
+  Player.Step();
+  EXPECT_THAT(log.Lines, testing::ElementsAre("Captured Log", "Captured Warning", "Captured Error"));
 }
 
 TEST_F(EffectsTest, EachPartOfSpeechGetsOneBadgeInOrder) {

@@ -74,6 +74,34 @@ TEST_F(TransitionerTest, HurriedChangesEndInTheSameLayoutAsPatientOnes) {
   }
 }
 
+TEST_F(TransitionerTest, EachDebugSwitchRunsItsChangeOnce) {
+  using T = Transitioner;
+  const std::pair<bool T::*, std::function<void(T&)>> switches[] = {
+      {&T::DebugShowMatchStart, &T::ShowMatchStart},
+      {&T::DebugShowMatchWin, &T::ShowMatchWin},
+      {&T::DebugShowShop, &T::ShowShop},
+      {&T::DebugShowPoolBallRewards, &T::ShowPoolBallRewards},
+      {&T::DebugHidePoolBallRewards, &T::HidePoolBallRewards},
+      {&T::DebugShowBoard, &T::ShowBoard},
+      {&T::DebugInitialize, &T::Initialize},
+      {&T::DebugHideRandomEvent, &T::HideRandomEvent},
+  };
+  StartRun();
+  const auto layouts = [&](bool bySwitch) {
+    Scene::Load("Main");
+    game->Step(2);
+    std::string seen;
+    for (const auto& [flag, change] : switches) {
+      bySwitch ? void(Stage().*flag = true) : change(Stage());
+      game->Wait(1.5f);
+      EXPECT_FALSE(Stage().*flag);
+      seen += Layout();
+    }
+    return seen;
+  };
+  EXPECT_EQ(layouts(true), layouts(false));
+}
+
 TEST_F(TransitionerTest, CollectingAtOnceLeavesOnlyTheShop) {
   StartShop();
   const std::string shop = Layout();
