@@ -68,7 +68,7 @@ void MobileActionZone::StartPulse() {
   _pulseSequence = Sequence()
                        .Append(Fade(_spriteRenderer, MaxAlpha, Duration))
                        .Append(Fade(_spriteRenderer, MinAlpha, Duration))
-                       .Loops(Tween::kForever, Loop::Yoyo);
+                       .LoopForever(Loop::Yoyo);
 }
 
 void MobileActionZone::StopPulse() {

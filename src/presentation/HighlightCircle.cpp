@@ -51,8 +51,8 @@ void HighlightCircle::StartPulses() {
   StopPulses();
   Image->Tint.A = StartAlpha;
   Owner().SetLocalScale(1);
-  Fade(Image, EndAlpha, Duration).Ease(Ease).Loops(Tween::kForever, Loop::Yoyo).Id(kOpacityPulseId);
-  odds::Scale(this, Scale, BounceDuration).Ease(Ease).Loops(Tween::kForever, Loop::Yoyo).Id(kSizePulseId);
+  Fade(Image, EndAlpha, Duration).Ease(Ease).LoopForever(Loop::Yoyo).Id(kOpacityPulseId);
+  odds::Scale(this, Scale, BounceDuration).Ease(Ease).LoopForever(Loop::Yoyo).Id(kSizePulseId);
 }
 
 void HighlightCircle::Place() {

@@ -51,7 +51,7 @@ void HighlightDrag::BuildLoop() {
                           .Append(Scale(circleRect, pulseScale, pulseTime).Ease(Easing::OutQuad))
                           .Append(Scale(circleRect, 1, pulseTime).Ease(Easing::InQuad))
                           .AppendCallback(this, [this] { circleRect->SetLocalPosition(startPos); })
-                          .Loops(Tween::kForever)
+                          .LoopForever()
                           .Target(this);
 }
 

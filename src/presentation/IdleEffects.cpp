@@ -11,7 +11,7 @@ void PulseEffect::Start() {
     for (SpriteRenderer* sprite : spriteRenderers) {
       if (!sprite) continue;
       sprite->Tint.A = StartOpacity;
-      Fade(sprite, EndOpacity, Duration).Loops(Tween::kForever, Loop::Yoyo);
+      Fade(sprite, EndOpacity, Duration).LoopForever(Loop::Yoyo);
     }
   });
 }
@@ -23,8 +23,8 @@ void FloatEffect::Awake() {
 
 void FloatEffect::Start() {
   DelayedCall(this, Random::Range(0.f, Delay), [this] {
-    MoveLocalY(ModelSprite, Y, Duration).Loops(Tween::kForever, Loop::Yoyo);
-    Scale(ShadowSprite, ShadowScale, Duration).Loops(Tween::kForever, Loop::Yoyo);
+    MoveLocalY(ModelSprite, Y, Duration).LoopForever(Loop::Yoyo);
+    Scale(ShadowSprite, ShadowScale, Duration).LoopForever(Loop::Yoyo);
   });
 }
 

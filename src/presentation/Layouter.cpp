@@ -1,6 +1,7 @@
 #include "presentation/Layouter.h"
 
 #include "engine/draw/SpriteRenderer.h"
+#include "run/GridLayout.h"
 
 namespace odds {
 
@@ -9,13 +10,9 @@ void Layouter::Layout(int rows, int columns) {
   Columns = columns;
   if (!Container || Container->ChildCount() == 0 || Columns < 1) return;
 
-  const Vec2 cell{CellWidth, CellHeight};
-  const Vec2 step = cell + Vec2(ColumnGap, RowGap);
-  const Vec2 span = step * Vec2(Columns - 1, Rows - 1);
-  Sprite->Size = ShadowSprite->Size = span + cell + Padding * 2.f;
-  for (int i = 0; i < Container->ChildCount(); ++i) {
-    Container->Child(i).SetLocalPosition(Offset - span / 2.f + step * Vec2(i % Columns, i / Columns));
-  }
+  const GridLayout grid = GridLayout::Of(*this);
+  Sprite->Size = ShadowSprite->Size = grid.Size();
+  grid.Arrange(*Container);
 }
 
 }  // namespace odds

@@ -84,7 +84,7 @@ void Slot::ShowCrossable() {
   Paint(/*asComplete=*/false);
   FlashTween = Tint(BackgroundSprite, GetColor().WithAlpha(kFlashAlpha), FlashDuration)
                    .Ease(FlashEase)
-                   .Loops(Tween::kForever, Loop::Yoyo);
+                   .LoopForever(Loop::Yoyo);
 }
 
 void Slot::HideClickable() {

@@ -1,12 +1,11 @@
 // A small map that enumerates its pairs in the order their keys were first added, for wherever that
 // order reaches the player or a saved file. It reads like std::map but is a vector inside: lookups
-// are linear, and adding or erasing a key invalidates references and iterators.
+// are linear, and adding a key invalidates references and iterators.
 #pragma once
 
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -15,15 +14,13 @@ namespace odds {
 template <class K, class V>
 class OrderedMap {
  public:
-  using key_type = K;
-  using mapped_type = V;
   using value_type = std::pair<K, V>;
   using iterator = typename std::vector<value_type>::iterator;
   using const_iterator = typename std::vector<value_type>::const_iterator;
 
   OrderedMap() = default;
   OrderedMap(std::initializer_list<value_type> pairs) {
-    for (const value_type& pair : pairs) insert(pair);
+    for (const auto& [key, value] : pairs) emplace(key, value);
   }
 
   iterator begin() { return _pairs.begin(); }
@@ -40,35 +37,13 @@ class OrderedMap {
   V& at(const auto& key) { return ValueAt(find(key)); }
   const V& at(const auto& key) const { return ValueAt(find(key)); }
 
-  V& operator[](const K& key) { return try_emplace(key).first->second; }
+  V& operator[](const K& key) { return emplace(key, V{}).first->second; }
 
-  template <class... Args>
-  std::pair<iterator, bool> try_emplace(const K& key, Args&&... args) {
+  // A key that is already there keeps its value and its place.
+  std::pair<iterator, bool> emplace(const K& key, V value) {
     if (const iterator found = find(key); found != end()) return {found, false};
-    _pairs.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                        std::forward_as_tuple(std::forward<Args>(args)...));
+    _pairs.emplace_back(key, std::move(value));
     return {end() - 1, true};
-  }
-
-  std::pair<iterator, bool> emplace(const K& key, V value) { return try_emplace(key, std::move(value)); }
-
-  std::pair<iterator, bool> insert(value_type pair) { return try_emplace(pair.first, std::move(pair.second)); }
-
-  // A key that is already there keeps its place.
-  std::pair<iterator, bool> insert_or_assign(const K& key, V value) {
-    const iterator found = find(key);
-    if (found == end()) return try_emplace(key, std::move(value));
-    found->second = std::move(value);
-    return {found, false};
-  }
-
-  iterator erase(const_iterator position) { return _pairs.erase(position); }
-
-  std::size_t erase(const K& key) {
-    const iterator found = find(key);
-    if (found == end()) return 0;
-    _pairs.erase(found);
-    return 1;
   }
 
   void clear() { _pairs.clear(); }

@@ -1,20 +1,10 @@
 // The two ways in which a scene's managers are reached from anywhere.
 #pragma once
 
-#include <string>
-
+#include "engine/TypeName.h"
 #include "engine/scene/Scene.h"
 
 namespace odds {
-
-// A type's name without its namespace, cut from the compiler's description of this function.
-template <class T>
-std::string SimpleTypeName() {
-  const std::string_view signature = __PRETTY_FUNCTION__;
-  const std::string_view from = signature.substr(signature.find("T = ") + 4);
-  const std::string_view name = from.substr(0, from.find_first_of(";]"));
-  return std::string(name.substr(name.rfind(':') + 1));
-}
 
 // The copy that woke last is the instance, and asking for one that does not exist makes it.
 template <class T>

@@ -1,6 +1,6 @@
 #include "words/Strings.h"
 
-#include <bit>
+#include "engine/Utf8.h"
 
 namespace odds::Strings {
 namespace {
@@ -110,27 +110,6 @@ std::string_view ReplacementFor(char32_t c) {
   return {};
 }
 
-struct Character {
-  char32_t code;
-  std::size_t bytes;
-};
-
-// A byte that begins no whole character is passed along by itself.
-Character FirstCharacter(std::string_view text) {
-  constexpr Character kStrayByte{U'\uFFFD', 1};
-  const auto lead = static_cast<unsigned char>(text.front());
-  const auto bytes = static_cast<std::size_t>(std::countl_one(lead));
-  if (bytes == 0) return {lead, 1};
-  if (bytes == 1 || bytes > 4 || bytes > text.size()) return kStrayByte;
-
-  char32_t code = lead & (0x7F >> bytes);
-  for (char next : text.substr(1, bytes - 1)) {
-    if ((next & 0xC0) != 0x80) return kStrayByte;
-    code = code << 6 | (next & 0x3F);
-  }
-  return {code, bytes};
-}
-
 }  // namespace
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
@@ -178,10 +157,9 @@ char32_t RemoveDiacritics(char32_t c) {
 std::string RemoveDiacritics(std::string_view text) {
   std::string plain;
   while (!text.empty()) {
-    const auto [code, bytes] = FirstCharacter(text);
-    const std::string_view replacement = ReplacementFor(code);
-    plain += replacement.empty() ? text.substr(0, bytes) : replacement;
-    text.remove_prefix(bytes);
+    const std::string_view before = text;
+    const std::string_view replacement = ReplacementFor(Utf8::TakeCharacter(text));
+    plain += replacement.empty() ? before.substr(0, before.size() - text.size()) : replacement;
   }
   return plain;
 }

@@ -22,11 +22,11 @@ TEST(RichTextTest, OnlyWellFormedTagsAreTags) {
 }
 
 TEST(RichTextTest, TagsNestAndBrokenUtf8CostsOneCharacter) {
-  const auto text = RichText::Parse("<color=#FF0000><b><b>é</b><color=#0000FF00>—</color></b>\xC3</color>z");
+  const auto text = RichText::Parse("<color=#FF0000><b><b>é</b><color=#0000FF>—</color></b>\xC3</color>z");
   ASSERT_EQ(text.size(), 4u);
   using testing::FieldsAre;
   EXPECT_THAT(text[0], FieldsAre(U'é', true, Color::Hex(0xFF0000)));
-  EXPECT_THAT(text[1], FieldsAre(U'—', true, Color::Hex(0x0000FF).WithAlpha(0)));
+  EXPECT_THAT(text[1], FieldsAre(U'—', true, Color::Hex(0x0000FF)));
   EXPECT_THAT(text[2], FieldsAre(U'\uFFFD', false, Color::Hex(0xFF0000)));
   EXPECT_THAT(text[3], FieldsAre(U'z', false, std::nullopt));
 }

@@ -88,6 +88,26 @@ TEST_F(TimeTest, AKillByIdStopsOrCompletes) {
   EXPECT_THAT(notes, ElementsAre(2, 3, 4));
 }
 
+TEST_F(TimeTest, ACallbackMayKillTheSequenceThatItBelongsTo) {
+  const auto killedFromWithin = [this](KillMode mode) {
+    notes.clear();
+    return Sequence()
+        .AppendCallback(runner, [mode] { KillTweens(7, mode); })
+        .AppendInterval(9)
+        .AppendCallback(runner, Note(1))
+        .Id(7)
+        .OnComplete(runner, Note(2));
+  };
+  killedFromWithin(KillMode::Complete);
+  Step();
+  EXPECT_THAT(notes, ElementsAre(1, 2));
+  killedFromWithin(KillMode::Complete).Kill(KillMode::Complete);
+  EXPECT_THAT(notes, ElementsAre(1, 2));
+  killedFromWithin(KillMode::Stop).Kill(KillMode::Complete);
+  Run(10);
+  EXPECT_TRUE(notes.empty());
+}
+
 TEST_F(TimeTest, LoopsRestartOrGoBackTheWayTheyCame) {
   const auto thereAndOn = [this] {
     thing->SetPosition({});
@@ -97,7 +117,7 @@ TEST_F(TimeTest, LoopsRestartOrGoBackTheWayTheyCame) {
   };
   for (const auto& [kind, expected] :
        {std::pair(Loop::Restart, std::array{0.5f, 3.f, 0.5f}), {Loop::Yoyo, {3, 0.5f, 0.5f}}}) {
-    const Tween tween = thereAndOn().Loops(Tween::kForever, kind);
+    const Tween tween = thereAndOn().LoopForever(kind);
     Run(1.5f);
     for (const float x : expected) {
       Run(1);

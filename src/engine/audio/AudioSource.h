@@ -28,7 +28,6 @@ class AudioSource : public Component {
   // Both also reach what is sounding already.
   void SetPitch(float pitch);
   void SetLooping(bool looping);
-  float Pitch() const { return _pitch; }
 
  protected:
   void OnDestroy() override;

@@ -25,4 +25,6 @@ Vec2 ScreenToWorld(Vec2 screen) { return ToScreen().Inverse() * screen; }
 
 Rect View() { return Rect::Around(Main().Position(), ScreenSize() / PixelsPerUnit()); }
 
+Rect Stage() { return Rect::Around(Main().Position(), kStageSize); }
+
 }  // namespace odds::Camera

@@ -25,6 +25,7 @@ Affine ToScreen();
 Vec2 WorldToScreen(Vec2 world);
 Vec2 ScreenToWorld(Vec2 screen);
 Rect View();
+Rect Stage();
 
 }  // namespace Camera
 }  // namespace odds

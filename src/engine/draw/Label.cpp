@@ -23,7 +23,6 @@ struct Frame {
   Vec2 Room{};  // in ems of the full size
   float LineHeight = 0;
   bool Wraps = false;
-  bool Shrinks = false;
 
   bool operator==(const Frame&) const = default;
   std::optional<float> WrapWidth(float scale) const {
@@ -46,7 +45,6 @@ float ScaleThatFits(const TextLayout& layout, const Frame& frame) {
 float BreakToFit(TextLayout& layout, const Frame& frame) {
   for (float scale = 1;; scale *= kShrinkStep) {
     layout.Break(frame.WrapWidth(scale));
-    if (!frame.Shrinks) return 1;
     const float fitting = ScaleThatFits(layout, frame);
     if (!frame.WrapWidth(scale) || fitting >= scale * kShrinkStep) return fitting;
   }
@@ -126,7 +124,7 @@ std::string Label::PlainText() const { return RichText::WithoutTags(Text); }
 void Label::Emit(DrawList& list, const Affine& toScreen, float opacity) {
   if (Text.empty() || FontSize <= 0 || Tint.A * opacity <= 0) return;
   Cache& cache = FreshCache();
-  const Frame frame{Owner().Size / FontSize, LineHeight, Wraps, Shrinks};
+  const Frame frame{Owner().Size / FontSize, LineHeight, Wraps};
   if (cache.FittedTo != frame) {
     cache.Scale = BreakToFit(cache.Layout, frame);
     cache.FittedTo = frame;

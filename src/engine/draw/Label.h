@@ -1,5 +1,5 @@
 // Rich text in its object's rectangle, in the world or on a canvas. It knows <b>, <color=#RRGGBB> and line
-// breaks. Capitals are what it centres on.
+// breaks. It centres on its capitals, and shrinks until it fits; a side of 0 sets no limit.
 #pragma once
 
 #include <memory>
@@ -25,8 +25,7 @@ class Label : public Renderer {
   float LineHeight = 1.2f;  // in ems
   Align Horizontal = Align::Centre;
   Align Vertical = Align::Centre;
-  bool Wraps = false;   // at the rectangle's width
-  bool Shrinks = true;  // until it fits the rectangle; a side of 0 sets no limit
+  bool Wraps = false;  // at the rectangle's width
 
   // The room that the text needs at its full size, wrapped if it wraps.
   Vec2 PreferredSize();

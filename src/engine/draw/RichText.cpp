@@ -1,12 +1,11 @@
 #include "engine/draw/RichText.h"
 
-#include <bit>
 #include <charconv>
+
+#include "engine/Utf8.h"
 
 namespace odds::RichText {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 std::optional<Color> ParseColourTag(std::string_view tag) {
   constexpr std::string_view kOpening = "<color=#";
@@ -14,10 +13,8 @@ std::optional<Color> ParseColourTag(std::string_view tag) {
   const std::string_view digits = tag.substr(kOpening.size(), tag.size() - kOpening.size() - 1);
   const char* end = digits.data() + digits.size();
   uint32_t value = 0;
-  if (std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
-  if (digits.size() == 6) return Color::Hex(value);
-  if (digits.size() == 8) return Color::Hex(value >> 8).WithAlpha(static_cast<float>(value & 255) / 255);
-  return std::nullopt;
+  if (digits.size() != 6 || std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
+  return Color::Hex(value);
 }
 
 // The tags that are open at some place in a text.
@@ -51,28 +48,13 @@ class Style {
   std::vector<Color> _colours;
 };
 
-char32_t TakeCodePoint(std::string_view& text) {
-  const auto lead = static_cast<uint8_t>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacement;
-  char32_t code = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-    code = code << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
-  return code;
-}
-
 }  // namespace
 
 std::vector<Character> Parse(std::string_view text) {
   std::vector<Character> characters;
   characters.reserve(text.size());
   for (Style style; !text.empty();) {
-    if (!style.TakeTag(text)) characters.push_back(style.Dress(TakeCodePoint(text)));
+    if (!style.TakeTag(text)) characters.push_back(style.Dress(Utf8::TakeCharacter(text)));
   }
   return characters;
 }

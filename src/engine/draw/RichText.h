@@ -1,5 +1,5 @@
-// Reads UTF-8 text with <b> and <color=#RRGGBB> (or #RRGGBBAA) tags, which nest. Anything else between angle
-// brackets is ordinary text.
+// Reads UTF-8 text with <b> and <color=#RRGGBB> tags, which nest. Anything else between angle brackets is
+// ordinary text.
 #pragma once
 
 #include <optional>

@@ -27,7 +27,7 @@ void BoxCollider::OnDisable() {
 }
 
 BoxCollider* BoxCollider::At(Vec2 world) {
-  if (!Rect::Around(Camera::Main().Position(), Camera::kStageSize).Contains(world)) return nullptr;
+  if (!Camera::Stage().Contains(world)) return nullptr;
   BoxCollider* best = nullptr;
   std::pair<int, float> bestClaim;
   for (BoxCollider* collider : running) {

@@ -6,9 +6,7 @@
 
 #include "engine/scene/Scene.h"
 
-namespace odds {
-
-namespace Resources {
+namespace odds::Resources {
 
 template <class T>
 inline std::map<std::string, Prefab<T>> Templates;
@@ -24,6 +22,4 @@ const Prefab<T>& Template(const std::string& name) {
   return Templates<T>.at(name);
 }
 
-}  // namespace Resources
-
-}  // namespace odds
+}  // namespace odds::Resources

@@ -1,11 +1,8 @@
 #include "engine/scene/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <typeinfo>
 #include <utility>
 
+#include "engine/TypeName.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routine.h"
 
@@ -18,12 +15,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) { return Routines::Start(*this, std::move(routine)); }
 
-std::string Component::TypeName() const {
-  const std::unique_ptr<char, decltype(&std::free)> full(
-      abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), &std::free);
-  const std::string_view name = full.get();
-  return std::string(name.substr(name.rfind(':') + 1));
-}
+std::string Component::TypeName() const { return SimpleTypeName(typeid(*this)); }
 
 void Component::DestroyComponent() { World::Current()._doomedComponents.emplace_back(this); }
 

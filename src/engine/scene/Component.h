@@ -23,8 +23,6 @@ class Component : public Entity {
 
   // Runs the routine up to its first wait. It stops when the object is deactivated or destroyed.
   RoutineHandle StartRoutine(Routine routine);
-  void StopRoutines() { ++_routineEpoch; }
-  uint32_t RoutineEpoch() const { return _routineEpoch; }
 
   std::string TypeName() const;  // for logs
 
@@ -43,8 +41,9 @@ class Component : public Entity {
   virtual void Awake() {}
   // Once, on the first frame in which it runs: before its first Update, and before it is first drawn.
   virtual void Start() {}
+  // These two defaults take the component off the frame's lists, so an override must not call them. LateUpdate
+  // comes after the frame's updates, routines and tweens.
   virtual void Update() { _wantsUpdate = false; }
-  // After the frame's updates, routines and tweens.
   virtual void LateUpdate() { _wantsLateUpdate = false; }
   virtual void OnEnable() {}
   virtual void OnDisable() {}
@@ -54,9 +53,11 @@ class Component : public Entity {
  private:
   friend class Object;
   friend class World;
+  friend struct Task;
 
   void Wake();
   void RefreshRunning();
+  void StopRoutines() { ++_routineEpoch; }
   void End();
 
   Object* _owner = nullptr;

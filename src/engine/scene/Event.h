@@ -15,12 +15,12 @@ enum class ListenerId : uint64_t { None };
 
 // What all listeners share, whatever their arguments.
 struct ListenerBase {
-  explicit ListenerBase(const Entity* owner) : Owner(owner ? owner->Identity() : Handle{}) { ++LivingCount; }
+  explicit ListenerBase(const Entity* owner) : Owner(IdentityOf(owner)) { ++LivingCount; }
   ~ListenerBase() { --LivingCount; }
   ListenerBase(const ListenerBase&) = delete;
   ListenerBase& operator=(const ListenerBase&) = delete;
 
-  bool IsGone() const { return Removed || (Owner != Handle{} && !Owner.IsAlive()); }
+  bool IsGone() const { return Removed || Owner.IsDead(); }
 
   Handle Owner;
   ListenerId Id{++LastId};

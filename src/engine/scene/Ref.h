@@ -15,6 +15,8 @@ struct Handle {
   uint32_t Generation = 0;
 
   bool IsAlive() const { return Generation != 0 && Generations[Slot] == Generation; }
+  // It named something that has since been destroyed. A handle to nothing is neither alive nor dead.
+  bool IsDead() const { return Generation != 0 && !IsAlive(); }
   bool operator==(const Handle&) const = default;
 
   static inline std::vector<uint32_t> Generations;
@@ -42,6 +44,8 @@ class Entity {
   int _instanceId;
 };
 
+inline Handle IdentityOf(const Entity* entity) { return entity ? entity->Identity() : Handle{}; }
+
 [[noreturn]] void FailOnEmptyRef();
 
 // Reads like a pointer. T may be incomplete until a Ref is made from one.
@@ -50,7 +54,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : _target(target), _handle(target ? target->Identity() : Handle{}) {}
+  Ref(T* target) : _target(target), _handle(IdentityOf(target)) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
   requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}

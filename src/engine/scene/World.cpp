@@ -76,7 +76,7 @@ void World::Step(float seconds) {
 void World::Draw(DrawList& list) {
   const Affine toScreen = Camera::ToScreen();
   list.Quads.clear();
-  list.Stage = toScreen * Rect::Around(_camera->Position(), Camera::kStageSize);
+  list.Stage = toScreen * Camera::Stage();
   for (const auto& [renderer, opacity] : DrawOrder()) {
     if (opacity * renderer->Tint.A > 0) renderer->Emit(list, toScreen * renderer->Owner().ToWorld(), opacity);
   }
@@ -130,8 +130,8 @@ void World::RunEach(std::vector<Ref<Component>>& list, void (Component::*callbac
     if (component && component->_running) (component->*callback)();
     anyDone |= !component || !(component->*wanted);
   }
-  if (anyDone)
-    std::erase_if(list, [wanted](Component* component) { return !component || !(component->*wanted); });
+  if (!anyDone) return;
+  std::erase_if(list, [wanted](Component* component) { return !component || !(component->*wanted); });
 }
 
 void World::DestroyDoomed() {

@@ -7,39 +7,45 @@
 #include "engine/time/Time.h"
 
 namespace odds {
+namespace {
+
+constexpr double kPastTheEnd = 1e-3;
+
+}  // namespace
 
 void OwnedCall::operator()() const {
-  if (!Call || (Owner != Handle{} && !Owner.IsAlive())) return;
+  if (!Call || Owner.IsDead()) return;
   const auto copy = Call;  // the call may replace itself
   copy();
 }
 
 void Animation::PlayTo(double origin, double elapsed) {
   if (_over) return;
-  if (IsOrphaned()) return Stop();
-  const double played = elapsed - Delay + Time::kSlack;
+  if (Target.IsDead()) return Stop();
+  const double played = elapsed + Time::kSlack;
   if (played < 0) return;
   if (!std::exchange(_begun, true) && Action.Begin) Action.Begin();
 
   while (true) {
     const double loopStart = static_cast<double>(Length) * _loop;
-    const double loopOrigin = origin + Delay + loopStart;
+    const double loopOrigin = origin + loopStart;
     if (played < loopStart + Length) {
       return ShowLoop(loopOrigin, static_cast<float>(std::max(0., played - Time::kSlack - loopStart)));
     }
     ShowLoop(loopOrigin, Length);
     if (_over) return;
-    if (++_loop == LoopCount || Length <= 0) return Finish(loopOrigin + Length);
+    if (!Looping || Length <= 0) return Finish(loopOrigin + Length);
+    ++_loop;
     _reached = 0;
-    if (LoopKind == Loop::Restart || _loop % 2 == 0) {
+    if (Looping == Loop::Restart || _loop % 2 == 0) {
       for (const Part& part : Parts) part.What->Rewind();
     }
   }
 }
 
 void Animation::ShowLoop(double loopOrigin, float time) {
-  if (LoopKind == Loop::Yoyo && _loop % 2 == 1) return ShowAgain(Length - time);
-  const float progress = Eased(Curve, Length > 0 ? time / Length : 1);
+  if (Looping == Loop::Yoyo && _loop % 2 == 1) return ShowAgain(Length - time);
+  const float progress = ProgressAt(time);
   if (Action.Apply) Action.Apply(progress);
   // A sequence never runs backwards, even when its easing overshoots and returns.
   _reached = std::max(_reached, Curve == Easing::Linear ? time : std::min(progress, 1.f) * Length);
@@ -51,17 +57,17 @@ void Animation::PlayParts(double loopOrigin, float time) {
     const Part& part = Parts[i];
     if (part.What->_over) continue;
     // At the end every part ends, whatever rounding has made of the sums.
-    part.What->PlayTo(loopOrigin + part.At, time >= Length ? part.What->TotalLength() + 1e-3 : time - part.At);
+    part.What->PlayTo(loopOrigin + part.At, time >= Length ? part.What->Length + kPastTheEnd : time - part.At);
   }
 }
 
 // Shows a time that has been played before, without its callbacks.
 void Animation::ShowAgain(float time) {
-  if (IsOrphaned()) return;
-  const float progress = Eased(Curve, Length > 0 ? time / Length : 1);
+  if (Target.IsDead()) return;
+  const float progress = ProgressAt(time);
   if (Action.Apply) Action.Apply(progress);
   for (const Part& part : Parts | std::views::reverse) {
-    const float partTime = progress * Length - part.At - part.What->Delay;
+    const float partTime = progress * Length - part.At;
     if (partTime < part.What->Length) part.What->ShowAgain(std::max(partTime, 0.f));
   }
 }
@@ -82,16 +88,17 @@ void Animation::Finish(double at) {
 }
 
 void Animation::Complete() {
-  if (LoopCount == Tween::kForever || _completing) return Stop();
-  _completing = true;
+  if (Looping) return Stop();
+  // One of its own callbacks may ask again; the rest of them must still run.
+  if (std::exchange(_completing, true)) return;
   // Whatever is left of it happens now.
-  PlayTo(Time::Moment(), TotalLength() + 1e-3);
+  PlayTo(Time::Moment(), Length + kPastTheEnd);
 }
 
 void Animation::Stop() {
   if (std::exchange(_over, true)) return;
   EndedAt = Time::Moment();
-  if (_begun && Action.End && !IsOrphaned()) Action.End();
+  if (_begun && Action.End && !Target.IsDead()) Action.End();
   for (const Part& part : Parts) part.What->Stop();
 }
 

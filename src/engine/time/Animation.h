@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/time/Tween.h"
@@ -30,17 +31,14 @@ class Animation {
   OwnedCall Completion;
   Handle Target;
   Easing Curve = Easing::Linear;
-  Loop LoopKind = Loop::Restart;
-  int LoopCount = 1;
+  std::optional<Loop> Looping;
   int Id = 0;
-  float Delay = 0;
   float Length = 0;  // of one loop
   float LastAppendedAt = 0;
   double StartedAt = 0;
   double EndedAt = 0;
   bool IsPart = false;
 
-  float TotalLength() const { return Delay + Length * static_cast<float>(LoopCount < 1 ? 1 : LoopCount); }
   bool IsOver() const { return _over; }
   // Plays on to `elapsed` seconds after `origin`, which is when it started.
   void PlayTo(double origin, double elapsed);
@@ -48,7 +46,7 @@ class Animation {
   void Stop();
 
  private:
-  bool IsOrphaned() const { return Target != Handle{} && !Target.IsAlive(); }
+  float ProgressAt(float time) const { return Eased(Curve, Length > 0 ? time / Length : 1); }
   void ShowLoop(double loopOrigin, float time);
   void PlayParts(double loopOrigin, float time);
   void ShowAgain(float time);

@@ -12,9 +12,9 @@ namespace odds {
 // A started routine, with those that it is waiting on inside it.
 struct Task {
   Task(Component& owner, Routine routine)
-      : Owner(owner), Epoch(owner.RoutineEpoch()), Outermost(std::move(routine)), Innermost(Outermost._frame) {}
+      : Owner(owner), Epoch(owner._routineEpoch), Outermost(std::move(routine)), Innermost(Outermost._frame) {}
 
-  bool IsOver() const { return Stopped || !Owner || Owner->RoutineEpoch() != Epoch || Outermost._frame.done(); }
+  bool IsOver() const { return Stopped || !Owner || Owner->_routineEpoch != Epoch || Outermost._frame.done(); }
 
   void Suspend(std::coroutine_handle<> waiting, const Pause& pause) {
     Innermost = waiting;

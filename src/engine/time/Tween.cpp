@@ -12,8 +12,6 @@ namespace {
 // In the order they were made: where two write the same value, the later one shows.
 std::vector<std::shared_ptr<Animation>> playing;
 
-Handle IdentityOf(const Entity* entity) { return entity ? entity->Identity() : Handle{}; }
-
 std::shared_ptr<Animation> NewAnimation(float seconds) {
   auto animation = playing.emplace_back(std::make_shared<Animation>());
   animation->Length = std::max(seconds, 0.f);
@@ -36,15 +34,8 @@ Tween Tween::Ease(Easing easing) const {
   return *this;
 }
 
-Tween Tween::Delay(float seconds) const {
-  if (_animation) _animation->Delay = seconds;
-  return *this;
-}
-
-Tween Tween::Loops(int count, Loop kind) const {
-  if (!_animation) return *this;
-  _animation->LoopCount = count;
-  _animation->LoopKind = kind;
+Tween Tween::LoopForever(Loop kind) const {
+  if (_animation) _animation->Looping = kind;
   return *this;
 }
 
@@ -78,7 +69,7 @@ Tween Tween::Insert(float at, const Tween& part) const {
   auto& parts = _animation->Parts;
   parts.insert(std::ranges::upper_bound(parts, at, {}, &Animation::Part::At), {at, part._animation});
   part._animation->IsPart = true;
-  _animation->Length = std::max(_animation->Length, at + part.Duration());
+  _animation->Length = std::max(_animation->Length, at + part._animation->Length);
   return *this;
 }
 
@@ -99,8 +90,6 @@ void Tween::Kill(KillMode mode) const {
 }
 
 bool Tween::IsActive() const { return _animation && !_animation->IsOver(); }
-
-float Tween::Duration() const { return _animation ? _animation->TotalLength() : 0; }
 
 double Tween::EndedAt() const { return _animation ? _animation->EndedAt : Time::Moment(); }
 

@@ -13,13 +13,12 @@ namespace odds {
 class Animation;
 
 enum class Loop { Restart, Yoyo };
-// Stop leaves things where they are; Complete jumps to the end and runs the callbacks on the way.
+// Stop leaves things where they are; Complete jumps to the end and runs the callbacks on the way. A loop has
+// no end, and only stops.
 enum class KillMode { Stop, Complete };
 
 class Tween {
  public:
-  static constexpr int kForever = -1;
-
   // No animation: every operation on it does nothing, and a wait for it ends at once.
   Tween() = default;
   explicit Tween(std::shared_ptr<Animation> animation) : _animation(std::move(animation)) {}
@@ -27,8 +26,7 @@ class Tween {
 
   // OutQuad unless set. A sequence is Linear, and an easing bends its whole timeline.
   Tween Ease(Easing easing) const;
-  Tween Delay(float seconds) const;
-  Tween Loops(int count, Loop kind = Loop::Restart) const;
+  Tween LoopForever(Loop kind = Loop::Restart) const;
   Tween Id(int id) const;
   // What KillTweensOf finds it by, and what it ends with.
   Tween Target(const Entity* target) const;
@@ -44,7 +42,6 @@ class Tween {
 
   void Kill(KillMode mode = KillMode::Stop) const;
   bool IsActive() const;  // neither finished nor killed
-  float Duration() const;
   double EndedAt() const;
 
  private:

@@ -14,11 +14,7 @@ std::vector<Image*> runningImages;
 
 }  // namespace
 
-Vec2 Image::DrawnSize() const {
-  if (!KeepsAspect || !Sprite) return Owner().Size;
-  const Vec2 fit = Owner().Size / Sprite->Size;
-  return Sprite->Size * glm::min(fit.x, fit.y);
-}
+Vec2 Image::DrawnSize() const { return Owner().Size; }
 
 void Image::OnEnable() { runningImages.push_back(this); }
 
@@ -39,7 +35,7 @@ bool Image::Blocks(Vec2 world) const {
 
 Image* Image::At(Vec2 screen) {
   const Vec2 world = Camera::ScreenToWorld(screen);
-  const bool onStage = Rect::Around(Camera::Main().Position(), Camera::kStageSize).Contains(world);
+  const bool onStage = Camera::Stage().Contains(world);
   std::vector<Image*> hits;
   for (Image* image : runningImages) {
     if (image->BlocksPointer && (onStage || image->FillsView) && image->Blocks(world)) hits.push_back(image);

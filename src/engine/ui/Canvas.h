@@ -20,7 +20,6 @@ class Image : public SpriteRenderer {
  public:
   // The pointer stops here, even when it is transparent, and goes to the nearest handler on or above it.
   bool BlocksPointer = false;
-  bool KeepsAspect = false;
 
   Vec2 DrawnSize() const override;
   // The front one that blocks the pointer at this screen point, if any.

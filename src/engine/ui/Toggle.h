@@ -12,7 +12,6 @@ class Toggle : public Component, public PointerHandler {
   Ref<Object> Checkmark;
   Event<bool> OnValueChanged;
 
-  bool IsOn() const { return _isOn; }
   void SetIsOn(bool isOn);
 
  protected:

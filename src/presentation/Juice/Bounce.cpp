@@ -11,7 +11,7 @@ void Bounce::OnEnable() {
   Sequence()
       .Append(MoveLocal(bouncer, _rest + bounceAmount, bounceTime).Ease(bounceEase))
       .Append(MoveLocal(bouncer, _rest, bounceTime).Ease(bounceEase))
-      .Loops(Tween::kForever)
+      .LoopForever()
       .Target(bouncer);
 }
 

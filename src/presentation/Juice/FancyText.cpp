@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Numbers.h"
+#include "engine/Utf8.h"
 #include "engine/scene/Object.h"
 #include "words/Strings.h"
 
@@ -18,15 +19,12 @@ std::string WholeNumber(long double rounded) {
 // A tag comes in with the character after it and a character with all its bytes, so that neither is ever seen
 // half written.
 std::vector<std::string> Characters(std::string_view text) {
-  const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
   std::vector<std::string> characters;
   while (!text.empty()) {
-    size_t end = 0;
-    while (text.substr(end).starts_with('<') && text.find('>', end) != text.npos) end = text.find('>', end) + 1;
-    if (end < text.size()) ++end;
-    while (end < text.size() && continuesCharacter(text[end])) ++end;
-    characters.emplace_back(text.substr(0, end));
-    text.remove_prefix(end);
+    const char* start = text.data();
+    while (text.starts_with('<') && text.find('>') != text.npos) text.remove_prefix(text.find('>') + 1);
+    if (!text.empty()) Utf8::TakeCharacter(text);
+    characters.emplace_back(start, text.data());
   }
   return characters;
 }

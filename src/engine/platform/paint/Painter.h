@@ -17,7 +17,6 @@ class Painter {
   void Paint(const DrawList& list);
   // For when the surface has lost its textures.
   void ForgetTextures() { _atlas.Clear(); }
-  size_t TextureBytes() const { return _atlas.Bytes(); }
 
  private:
   void Add(const SpriteQuad& quad);
