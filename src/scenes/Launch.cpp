@@ -18,6 +18,7 @@
 #include "scenes/Kit.h"
 #include "scenes/MenuScene.h"
 #include "words/Letters.h"
+#include "words/WordValidator.h"
 
 namespace odds {
 namespace {
@@ -78,6 +79,7 @@ void Launch(World& world, const LaunchOptions& options) {
   AddLasting<DifficultyDB>();
   AddLasting<TrayDB>(FillTrays);
   AddLasting<MacroSaveManager>();
+  WordValidator::LoadWords();
   Scene::Load("MainMenu");
 }
 

@@ -13,10 +13,12 @@ std::optional<std::string_view> WordList(std::string_view name) {
 
 }  // namespace
 
-void WordValidator::Start() {
+const Lexicon& WordValidator::LoadWords() {
   static const Lexicon words(WordList("advanced-dictionary"), WordList("dictionary"));
-  _words = &words;
+  return words;
 }
+
+void WordValidator::Start() { _words = &LoadWords(); }
 
 bool WordValidator::HasPos(const Definition* entry, PartOfSpeech part) {
   const MatchManager* match = MatchManager::TryGetInstance();

@@ -11,6 +11,9 @@ namespace odds {
 
 class WordValidator : public Component, public FirstInstance<WordValidator> {
  public:
+  // Reads the word lists, once in a process. The launch does it, so that entering a run need not.
+  static const Lexicon& LoadWords();
+
   // Knows no words before the scene's first frame.
   const Lexicon& Words() const { return *_words; }
 

@@ -5,6 +5,8 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/paint/Atlas.h"
 #include "engine/platform/paint/BitmapSurface.h"
+#include "engine/platform/paint/Painter.h"
+#include "engine/platform/sdl/FontFiles.h"
 #include "engine/ui/Canvas.h"
 
 namespace odds {
@@ -99,6 +101,28 @@ TEST_F(PaintTest, CapitalsAreCentredOnTheirObject) {
   }
 }
 
+TEST_F(PaintTest, SmoothFramesCatchUpWithTheCompletePicture) {
+  for (const char* name : {"Menu/Logo", "Events/Wheel", "Events/Contract", "Consumables/Coin"}) {
+    Image& image = AddPanel({600, 600});
+    image.Sprite = Resources::Sprite(std::string("Sprites/") + name);
+    image.Border = 0;
+  }
+  const Bitmap complete = Paint();
+  DrawList list;
+  world.Draw(list);
+  BitmapSurface surface(complete.Size());
+  FontFiles fonts(HeadlessPlatform::AssetFolder());
+  Painter painter(surface, fonts);
+  const auto hasCaughtUp = [&] {
+    for (int y = 0; y < complete.Size().y; ++y) {
+      if (surface.Picture().At(960, y) != complete.At(960, y)) return false;
+    }
+    return true;
+  };
+  for (int frame = 0; frame < 2000 && !hasCaughtUp(); ++frame) painter.Paint(list, Painter::Pace::Smooth);
+  EXPECT_TRUE(hasCaughtUp());
+}
+
 TEST(AtlasTest, DropsWhatIsUnusedAndKeepsWhatIsOnScreen) {
   BitmapSurface surface({64, 64});
   Atlas atlas(surface);
@@ -109,7 +133,7 @@ TEST(AtlasTest, DropsWhatIsUnusedAndKeepsWhatIsOnScreen) {
     atlas.Add({.Detail = frame}, large, {});
     atlas.EndFrame();
   }
-  EXPECT_LE(atlas.Bytes(), 40u << 20);
+  EXPECT_LE(atlas.Bytes(), 32u << 20);
   EXPECT_FALSE(atlas.Find({.Detail = 1}));
   EXPECT_TRUE(atlas.Find({.Detail = 11}));
 }

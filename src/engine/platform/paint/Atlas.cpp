@@ -6,11 +6,12 @@ namespace odds {
 namespace {
 
 constexpr Vec2Int kPageSize{1024, 1024};
-constexpr int kLargestShared = 400;
+// A page lives as long as anything on it is in use, so only what is small may stay on as a passenger.
+constexpr int kLargestShared = 200;
 
 // A larger window needs finer pictures, and has the memory for them.
 size_t Budget(Vec2Int screen) {
-  constexpr size_t kLeast = 40 << 20;
+  constexpr size_t kLeast = 32 << 20;
   constexpr size_t kScreenfuls = 4;
   return std::max(kLeast, kScreenfuls * sizeof(Pixel) * screen.x * screen.y);
 }
@@ -50,15 +51,15 @@ const Atlas::Entry* Atlas::Find(const Key& key) {
   return &found->second;
 }
 
-const Atlas::Entry& Atlas::Add(const Key& key, const Bitmap& picture, const Rect& frame) {
-  if (picture.IsEmpty()) return _entries[key];
-  const Bitmap padded = picture.WithGutter();
+const Atlas::Entry& Atlas::Add(const Key& key, const Bitmap& padded, const Rect& frame) {
+  if (padded.IsEmpty()) return _entries[key];
   const auto [page, at] = Reserve(padded.Size());
   page->Pixels->Write(padded, at);
   page->LastUsed = _frame;
   const Vec2 corner = at + Bitmap::kGutter;
-  return _entries[key] = {
-             page, {corner, corner + Vec2(picture.Size())}, {corner + frame.Min, corner + frame.Max}};
+  return _entries[key] = {page,
+                          {corner, corner + Vec2(padded.Size() - 2 * Bitmap::kGutter)},
+                          {corner + frame.Min, corner + frame.Max}};
 }
 
 void Atlas::EndFrame() {

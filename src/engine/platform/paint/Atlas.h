@@ -35,7 +35,8 @@ class Atlas {
 
   // Entries stay good until the next EndFrame.
   const Entry* Find(const Key& key);
-  const Entry& Add(const Key& key, const Bitmap& picture, const Rect& frame);
+  // The picture comes with its gutter, and the frame is measured inside that.
+  const Entry& Add(const Key& key, const Bitmap& padded, const Rect& frame);
   void EndFrame();
   void Clear();
   size_t Bytes() const;

@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/paint/Bake.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/sdl/FontFiles.h"
-#include "engine/platform/sdl/Png.h"
 
 namespace odds {
 namespace {
 
-// Each level of detail is half the size of the one before. Level 0 is the file.
+using namespace std::chrono_literals;
+
+constexpr auto kSmoothPatience = 5ms;
+constexpr auto kCompletePatience = 1h;
+constexpr size_t kMostOrders = 2;  // at a time: each may need tens of megabytes
+
 constexpr int kUsualLevel = 1;
-constexpr int kCoarsestLevel = 3;
+constexpr int kCoarsestLevel = Print::kCoarsestLevel;
 constexpr float kTolerableStretch = 1.15f;
 
 constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
@@ -67,7 +71,9 @@ Vec2 OnFineGrid(Vec2 point) { return glm::round(point * 16.f) / 16.f; }
 
 }  // namespace
 
-void Painter::Paint(const DrawList& list) {
+void Painter::Paint(const DrawList& list, Pace pace) {
+  _waitsUntil = std::chrono::steady_clock::now() + (pace == Pace::Smooth ? kSmoothPatience : kCompletePatience);
+  CollectPrints();
   _view = {{0, 0}, _surface.Size()};
   _stage = {glm::clamp(glm::round(list.Stage.Min), _view.Min, _view.Max),
             glm::clamp(glm::round(list.Stage.Max), _view.Min, _view.Max)};
@@ -83,12 +89,12 @@ void Painter::Add(const SpriteQuad& quad) {
   if (quad.Tint.A <= 0 || share.x <= 0 || share.y <= 0 || quad.Place.Determinant() == 0) return;
   const float spill = quad.Material ? (quad.Material->Blur + quad.Material->HaloWidth) * quad.PixelsPerUnit : 0;
   if (!(quad.Place * kUnitSquare).Overlaps({clip.Min - spill, clip.Max + spill})) return;
-  const Atlas::Entry& entry = PictureFor(quad);
-  if (!entry.Home) return;
+  const Atlas::Entry* entry = PictureFor(quad);
+  if (!entry || !entry->Home) return;
 
   const Affine frameToPiece{{1 / share.x, 0}, {0, 1 / share.y}, -quad.Source.Min / share};
   const Affine place = quad.Place * frameToPiece;
-  Batch(entry, WithSurroundings(quad, entry, place), place, quad.Tint, clip);
+  Batch(*entry, WithSurroundings(quad, *entry, place), place, quad.Tint, clip);
 }
 
 void Painter::Add(const GlyphQuad& quad) {
@@ -97,32 +103,48 @@ void Painter::Add(const GlyphQuad& quad) {
   if (entry.Home) Batch(entry, WholeOf(entry), quad.Place, quad.Tint, _stage);
 }
 
-const Atlas::Entry& Painter::PictureFor(const SpriteQuad& quad) {
+const Atlas::Entry* Painter::PictureFor(const SpriteQuad& quad) {
   if (!quad.Sprite) {
     const Atlas::Entry* plain = _atlas.Find({});
-    return plain ? *plain : _atlas.Add({}, Bitmap({1, 1}, Pixel::From(kWhite)), kUnitSquare);
+    return plain ? plain : &_atlas.Add({}, Bitmap({1, 1}, Pixel::From(kWhite)).WithGutter(), kUnitSquare);
   }
   const int level = LevelFor(quad);
-  if (const Atlas::Entry* entry = _atlas.Find(KeyOf(quad, level))) return *entry;
-  Load(quad, level);
-  return *_atlas.Find(KeyOf(quad, level));
+  if (const Atlas::Entry* entry = _atlas.Find(KeyOf(quad, level))) return entry;
+  Order(quad, level);
+  for (int step = 0; step <= kCoarsestLevel; ++step) {
+    if (const auto* entry = _atlas.Find(KeyOf(quad, (level + step) % (kCoarsestLevel + 1)))) return entry;
+  }
+  return nullptr;
 }
 
 // The coarser levels are made at the same time: something that pops in passes through them all.
-void Painter::Load(const SpriteQuad& quad, int wantedLevel) {
-  const int firstLevel = std::min(wantedLevel, kUsualLevel);
-  Bitmap picture = Png::Load(quad.Sprite->File);
-  Rect frame{{0, 0}, picture.Size()};
-  for (int level = 0; level <= kCoarsestLevel; ++level) {
-    if (level == firstLevel && quad.Material && !picture.IsEmpty()) {
-      const Vec2Int plainSize = picture.Size();
-      picture = Bake(std::move(picture), *quad.Material, std::ldexp(SpriteAsset::kPixelsPerUnit, -level));
-      const Vec2 margin = (picture.Size() - plainSize) / 2;
-      frame = {frame.Min + margin, frame.Max + margin};
+void Painter::Order(const SpriteQuad& quad, int wantedLevel) {
+  const Atlas::Key key = KeyOf(quad, std::min(wantedLevel, kUsualLevel));
+  if (_orders.contains(key) || _orders.size() == kMostOrders) return;
+  _orders[key] = std::async(std::launch::async, MakePrints, quad.Sprite, quad.Material, key.Detail);
+  CollectPrints();
+}
+
+void Painter::CollectPrints() {
+  for (auto order = _orders.begin(); order != _orders.end();) {
+    if (order->second.wait_until(_waitsUntil) != std::future_status::ready) {
+      ++order;
+      continue;
     }
-    if (level >= firstLevel && !_atlas.Find(KeyOf(quad, level))) _atlas.Add(KeyOf(quad, level), picture, frame);
-    picture = picture.Halved();
-    frame = {frame.Min / 2.f, frame.Max / 2.f};
+    auto finished = _orders.extract(order++);
+    Shelve(finished.key(), finished.mapped());
+  }
+}
+
+void Painter::Shelve(Atlas::Key key, std::future<std::vector<Print>>& prints) {
+  try {
+    for (const Print& print : prints.get()) {
+      key.Detail = print.Level;
+      if (!_atlas.Find(key)) _atlas.Add(key, print.Padded, print.Frame);
+    }
+  } catch (const std::runtime_error& failure) {
+    Log::Error("{}", failure.what());
+    for (; key.Detail <= kCoarsestLevel; ++key.Detail) _atlas.Add(key, {}, {});
   }
 }
 
@@ -130,7 +152,7 @@ const Atlas::Entry& Painter::PictureFor(const GlyphQuad& quad) {
   if (const Atlas::Entry* entry = _atlas.Find(KeyOf(quad))) return *entry;
   const FontFiles::Glyph glyph = _fonts.Rasterise(quad.Face, quad.Character, quad.PixelSize);
   const Rect em{glyph.Origin - Vec2Int(0, quad.PixelSize), glyph.Origin + Vec2Int(quad.PixelSize, 0)};
-  return _atlas.Add(KeyOf(quad), glyph.Picture, em);
+  return _atlas.Add(KeyOf(quad), glyph.Picture.WithGutter(), em);
 }
 
 void Painter::Batch(const Atlas::Entry& entry, const Rect& piece, const Affine& place, Color tint,

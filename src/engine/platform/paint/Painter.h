@@ -1,10 +1,14 @@
 // Paints a draw list on a surface, in batches. The window and screenshots both go through it.
 #pragma once
 
+#include <chrono>
+#include <future>
+#include <map>
 #include <vector>
 
 #include "engine/draw/DrawList.h"
 #include "engine/platform/paint/Atlas.h"
+#include "engine/platform/paint/Prints.h"
 
 namespace odds {
 
@@ -14,16 +18,22 @@ class Painter {
  public:
   Painter(Surface& surface, FontFiles& fonts) : _surface(surface), _fonts(fonts), _atlas(surface) {}
 
-  void Paint(const DrawList& list);
+  // A large picture takes several frames to unpack, which other threads do. A smooth frame does not wait for
+  // that: it makes do with another level of detail, or leaves the picture out.
+  enum class Pace { Complete, Smooth };
+
+  void Paint(const DrawList& list, Pace pace = Pace::Complete);
   // For when the surface has lost its textures.
   void ForgetTextures() { _atlas.Clear(); }
 
  private:
   void Add(const SpriteQuad& quad);
   void Add(const GlyphQuad& quad);
-  const Atlas::Entry& PictureFor(const SpriteQuad& quad);
+  const Atlas::Entry* PictureFor(const SpriteQuad& quad);
   const Atlas::Entry& PictureFor(const GlyphQuad& quad);
-  void Load(const SpriteQuad& quad, int wantedLevel);
+  void Order(const SpriteQuad& quad, int wantedLevel);
+  void CollectPrints();
+  void Shelve(Atlas::Key key, std::future<std::vector<Print>>& prints);
   // `piece` is measured in the entry's frame, which `place` carries to the screen as the unit square.
   void Batch(const Atlas::Entry& entry, const Rect& piece, const Affine& place, Color tint, const Rect& clip);
   void Flush();
@@ -33,6 +43,9 @@ class Painter {
   Atlas _atlas;
   Rect _view;
   Rect _stage;
+
+  std::map<Atlas::Key, std::future<std::vector<Print>>> _orders;
+  std::chrono::steady_clock::time_point _waitsUntil;
 
   std::vector<TexturedQuad> _batch;
   const Texture* _batchTexture = nullptr;

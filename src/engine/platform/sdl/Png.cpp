@@ -1,17 +1,18 @@
 #include "engine/platform/sdl/Png.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <stdexcept>
 
-#include "engine/platform/Log.h"
 #include "engine/platform/sdl/SdlPixels.h"
 
 namespace odds::Png {
 
 Bitmap Load(const std::filesystem::path& file) {
   Bitmap bitmap = ToBitmap(SdlPixels(IMG_Load(file.c_str())));
-  if (bitmap.IsEmpty()) Log::Error("Cannot read {}: {}", file.string(), SDL_GetError());
+  if (bitmap.IsEmpty())
+    throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), SDL_GetError()));
   return bitmap;
 }
 

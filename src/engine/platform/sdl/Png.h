@@ -7,9 +7,8 @@
 
 namespace odds::Png {
 
-// An unreadable file is logged, and gives an empty bitmap.
+// Both throw std::runtime_error when they cannot.
 Bitmap Load(const std::filesystem::path& file);
-// Throws std::runtime_error when it cannot.
 void Save(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace odds::Png

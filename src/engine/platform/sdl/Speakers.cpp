@@ -55,6 +55,11 @@ void Tune(ALuint source, float pitch) { alSourcef(source, AL_PITCH, std::max(pit
 
 }  // namespace
 
+void Speakers::Voice::SetLooping(bool looping) const {
+  if (Stream) Stream->Looping = looping;
+  alSourcei(Source, AL_LOOPING, looping && !Stream);
+}
+
 Speakers::Speakers() : _device(OpenDeviceQuietly()) {
   if (_device) _context.reset(alcCreateContext(_device.get(), nullptr));
   if (!_context || !alcMakeContextCurrent(_context.get())) {
@@ -64,12 +69,15 @@ Speakers::Speakers() : _device(OpenDeviceQuietly()) {
   for (int i = 0; i < kVoiceCount; ++i) {
     Voice voice;
     alGenSources(1, &voice.Source);
-    if (alGetError() == AL_NO_ERROR) _voices.push_back(voice);
+    if (alGetError() == AL_NO_ERROR) _voices.push_back(std::move(voice));
   }
 }
 
 Speakers::~Speakers() {
-  for (const Voice& voice : _voices) alDeleteSources(1, &voice.Source);
+  for (Voice& voice : _voices) {
+    voice.Stream.reset();
+    alDeleteSources(1, &voice.Source);
+  }
   for (const auto& [clip, buffer] : _buffers) alDeleteBuffers(1, &buffer);
   if (_context) alcMakeContextCurrent(nullptr);
 }
@@ -87,24 +95,33 @@ Speakers::Voice& Speakers::SpareVoice() {
   });
 }
 
+void Speakers::FeedStreams() {
+  for (const Voice& voice : _voices) {
+    if (voice.Stream) voice.Stream->Feed();
+  }
+}
+
 void Speakers::Play(const SoundRequest& request) {
   if (_voices.empty()) return;
-  const ALuint buffer = BufferOf(request.Clip);
-  if (buffer == AL_NONE) return;
   Voice& voice = SpareVoice();
   voice = {voice.Source, request.Channel, std::string(request.Group), request.OneShot, ++_turn};
   const auto gain = _gains.find(request.Group);
   alSourceStop(voice.Source);
-  alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcei(voice.Source, AL_LOOPING, request.Looping);
+  alSourcei(voice.Source, AL_BUFFER, AL_NONE);
   alSourcef(voice.Source, AL_GAIN, gain == _gains.end() ? 1 : gain->second);
   Tune(voice.Source, request.Pitch);
+  if (!_buffers.contains(request.Clip)) voice.Stream = SoundStream::Open(request.Clip->File, voice.Source);
+  voice.SetLooping(request.Looping);
+  if (voice.Stream) return voice.Stream->Feed();
+  alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(BufferOf(request.Clip)));
   alSourcePlay(voice.Source);
 }
 
 void Speakers::Stop(int channel) {
-  for (const Voice& voice : _voices) {
-    if (voice.Channel == channel && !voice.OneShot) alSourceStop(voice.Source);
+  for (Voice& voice : _voices) {
+    if (voice.Channel != channel || voice.OneShot) continue;
+    voice.Stream.reset();
+    alSourceStop(voice.Source);
   }
 }
 
@@ -116,7 +133,7 @@ void Speakers::SetPitch(int channel, float pitch) {
 
 void Speakers::SetLooping(int channel, bool looping) {
   for (const Voice& voice : _voices) {
-    if (voice.Channel == channel && !voice.OneShot) alSourcei(voice.Source, AL_LOOPING, looping);
+    if (voice.Channel == channel && !voice.OneShot) voice.SetLooping(looping);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/platform/SoundDevice.h"
 #include "engine/platform/sdl/Owned.h"
+#include "engine/platform/sdl/SoundStream.h"
 
 namespace odds {
 
@@ -18,6 +19,9 @@ class Speakers final : public SoundDevice {
  public:
   Speakers();
   ~Speakers() override;
+
+  // Once a frame.
+  void FeedStreams();
 
   void Play(const SoundRequest& request) override;
   void Stop(int channel) override;
@@ -32,6 +36,9 @@ class Speakers final : public SoundDevice {
     std::string Group;
     bool OneShot = true;
     uint64_t Turn = 0;
+    std::unique_ptr<SoundStream> Stream;
+
+    void SetLooping(bool looping) const;
   };
 
   ALuint BufferOf(ClipRef clip);

@@ -59,8 +59,10 @@ Window OpenWindow(const WindowSettings& settings) {
                                  size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!window) Fail("Cannot open a window");
   SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
-  if (const Bitmap icon = Png::Load(settings.Icon).Halved(); !icon.IsEmpty()) {
-    SDL_SetWindowIcon(window.get(), ViewOf(icon).get());
+  try {
+    SDL_SetWindowIcon(window.get(), ViewOf(Png::Load(settings.Icon).Halved()).get());
+  } catch (const std::runtime_error& failure) {
+    Log::Error("{}", failure.what());
   }
   return window;
 }
@@ -116,12 +118,15 @@ void WindowPlatform::Run(World& world) {
   InputTranslator translator(world.Inputs(), _forTouch);
   DrawList list;
   FramePacer pacer;
+  Ref<Object> paintedScene;
   SDL_ShowWindow(_devices->Frame.get());
   for (float seconds = 0; ReadEvents(translator); seconds = pacer.AwaitFrame()) {
     world.Step(seconds);
+    _devices->Sound.FeedStreams();
     if (SDL_GetWindowFlags(_devices->Frame.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) continue;
     world.Draw(list);
-    _devices->Paint.Paint(list);
+    const bool isNewScene = !std::exchange(paintedScene, world.SceneRoot());
+    _devices->Paint.Paint(list, isNewScene ? Painter::Pace::Complete : Painter::Pace::Smooth);
     _devices->Surface.Present();
   }
 }
