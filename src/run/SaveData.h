@@ -85,6 +85,8 @@ struct SaveData {
   std::string ToJson() const;
   // Throws, saying why, if the run could not be played to its end on boards of these sizes.
   void CheckPlayable(std::span<const int> boardSizes) const;
+  // Holds every count to what CheckPlayable allows, so that a run that loaded can always be loaded again.
+  void CapCounts();
 };
 
 }  // namespace odds

@@ -2,6 +2,7 @@
 // each has a fallback.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "items/TrayDB.h"
@@ -68,20 +69,23 @@ void CheckItem(const ItemSaveState& item) {
   Require(IsWithin(item.Rarity, RarityLevel::None, RarityLevel::Boss), "an item has an unknown rarity");
 }
 
+void ForEachCount(auto& run, auto visit) {
+  auto& statistics = run.EndRoundData;
+  for (auto* count : {&run.MaxWords, &run.NumFreeRerolls, &run.BallUseCount, &statistics.KnickKnacksBought,
+                      &statistics.StickersBought, &statistics.EventsVisited}) {
+    visit(*count);
+  }
+  std::ranges::for_each(run.WordLengthPlayCount.values, visit);
+  std::ranges::for_each(run.WordPlayedCount.values, visit);
+}
+
 void CheckCounts(const SaveData& run) {
   Require(run.MaxWords >= 1, "a match allows no word");
   Require(IsWithin(run.MaxBlanks, -kLargestCount, kLargestCount), "the blanks are out of range");
-  const EndRound::Data& statistics = run.EndRoundData;
-  for (const int count : {run.MaxWords, run.NumFreeRerolls, run.BallUseCount, statistics.KnickKnacksBought,
-                          statistics.StickersBought, statistics.EventsVisited}) {
-    Require(IsCount(count), "a count is out of range");
-  }
-  for (const auto& [length, plays] : run.WordLengthPlayCount.ToDictionary()) {
-    Require(IsCount(plays), "a word length's play count is out of range");
-  }
-  for (const auto& [word, plays] : run.WordPlayedCount.ToDictionary()) {
-    Require(IsCount(plays), "a word's play count is out of range");
-  }
+  ForEachCount(run, [](int count) { Require(IsCount(count), "a count is out of range"); });
+  // These throw if a key is repeated or has no value.
+  run.WordLengthPlayCount.ToDictionary();
+  run.WordPlayedCount.ToDictionary();
   for (const auto& [length, entry] : run.WordLengthLevels.ToDictionary()) {
     Require(entry.length == length && WordLengthSettings::IsInTable(length, entry.level),
             "a word length's level is out of range");
@@ -89,6 +93,11 @@ void CheckCounts(const SaveData& run) {
 }
 
 }  // namespace
+
+void SaveData::CapCounts() {
+  ForEachCount(*this, [](int& count) { count = std::min(count, kLargestCount); });
+  MaxBlanks = std::clamp(MaxBlanks, -kLargestCount, kLargestCount);
+}
 
 void SaveData::CheckPlayable(std::span<const int> boardSizes) const {
   Require(TrayDB::Instance().IndexOf(SelectedTrayName).has_value(), "its tray is unknown");

@@ -163,6 +163,7 @@ void SaveManager::SaveGame() {
     RecordPossessions(run);
     run.LastSaveTime = System::LocalTimeStamp();
     RecordRules(run, game);
+    run.CapCounts();
     std::string text = run.ToJson();
     Log::Info("Save data JSON:\n{}", text);
     return text;

@@ -9,6 +9,7 @@
 #include "items/Item.h"
 #include "match/GameManager.h"
 #include "match/MatchManager.h"
+#include "match/TileGroup.h"
 #include "match/TileZone.h"
 #include "presentation/DraggableVisual.h"
 #include "presentation/HighlightCircle.h"
@@ -75,13 +76,18 @@ void TutorialManager::Update() {
   if (_shownStep && WaitsInVain(*_shownStep)) Advance();
 }
 
-// The thing to be spelled with, bought or used is not there, or has nothing to work on.
+// What the step asks for cannot be done: the thing to be spelled with, bought or used is not there, has no
+// room, or has nothing to work on.
 bool TutorialManager::WaitsInVain(const TutorialStep& step) const {
-  if (step.WaitsForLetter()) return !MatchManager::Instance().tray->MostValuableTile(step.GoNextOnLetterChosen);
+  const MatchManager& match = MatchManager::Instance();
+  if (step.WaitsForLetter()) return !match.tray->MostValuableTile(step.GoNextOnLetterChosen);
+  if (step.GoNextOnBlankPressed) return match.CurrentBlanks <= 0;
+  if (step.GoNextOnWordPlayed) return !match.IsTileGroupSubmittable(TileGroup(match.field->OrderedContents()));
   if (!step.HasAdvanceTrigger() || step.FocusObjectOne.empty()) return false;
   if (!_focus) return true;
   const Item* item = _focus->Get<Item>();
-  return step.GoNextOnStickerUsed && item && !item->IsUsable();
+  if (!item) return false;
+  return step.GoNextOnStickerUsed ? !item->IsUsable() : item->NotEnoughSpace();
 }
 
 void TutorialManager::RunDebugSwitches() {
@@ -291,6 +297,10 @@ void TutorialManager::Point(const TutorialStep& step) {
   match.CleanUpFocus();
 
   _focus = FindNamed(step.FocusObjectOne);
+  // The player may already hold a twin of the offer that is meant.
+  for (Item* item : Scene::FindAll<Item>()) {
+    if (item->Owner().Name == step.FocusObjectOne && IsLifted(item->Owner())) _focus = item->Owner();
+  }
   if (!_focus) return;
   if (step.FocusObjectTwo.empty()) return HighlightCircle::Instance().Activate(_focus);
   if (const Object* second = FindNamed(step.FocusObjectTwo)) {
