@@ -1,0 +1,160 @@
+// The game as a player gets it: its own process, a real window, and real mouse and key events. A headless game
+// on the same data folder sets the stage beforehand, finds where the buttons are, and judges the save.
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <fstream>
+#include <map>
+
+#include "engine/draw/Camera.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/Button.h"
+#include "run/SaveManager.h"
+#include "run/Slot.h"
+#include "support/GameTest.h"
+#include "support/Seeds.h"
+#include "window/GameProcess.h"
+
+namespace odds {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+// Has the kernel kill a process the moment that it does a certain thing to a file: no timer is that exact.
+class Tripwire {
+ public:
+  explicit Tripwire(pid_t victim) : _watcher(inotify_init1(IN_CLOEXEC)) {
+    fcntl(_watcher, F_SETFL, O_ASYNC);
+    fcntl(_watcher, F_SETOWN, victim);
+    fcntl(_watcher, F_SETSIG, SIGKILL);
+  }
+  ~Tripwire() { close(_watcher); }
+  Tripwire(const Tripwire&) = delete;
+  Tripwire& operator=(const Tripwire&) = delete;
+
+  void Lay(const fs::path& file, uint32_t event) const {
+    ASSERT_GE(inotify_add_watch(_watcher, file.c_str(), event), 0) << file;
+  }
+
+ private:
+  int _watcher;
+};
+
+class ExecutableTest : public GameTest {
+ protected:
+  ExecutableTest() { options.DataFolder = GameProcess::DataFolderIn(_home); }
+  ~ExecutableTest() override { fs::remove_all(_home); }
+
+  void Locate(const std::string& name, const Target& target) {
+    game->Wait(2);
+    const Vec2 share = Camera::WorldToScreen(game->PointOn(target)) / game->Settings().ScreenSize;
+    _places[name] = {share.x, 1 - share.y};
+  }
+  void Locate(const std::string& name) { Locate(name, name); }
+
+  void LocateTitleButtons() {
+    game->Relaunch();
+    Locate("PlayButton");
+    game->Click("PlayButton");
+    Locate("StartButton");
+  }
+
+  std::string Click(const std::string& name) const { return process->ClickAt(_places.at(name)); }
+
+  void ContinueInWindow() {
+    process.emplace(_home);
+    process->RepeatUntilLogged(Click("PlayButton") + Click("StartButton"), "Loading existing save");
+  }
+
+  std::optional<GameProcess> process;
+
+ private:
+  fs::path _home = fs::temp_directory_path() / fmt::format("odds-and-words-home-{}", getpid());
+  std::map<std::string, Vec2> _places;
+};
+
+// Every hand holds the same seven tiles, and one word wins.
+void StackTheBag(SaveData& save) {
+  for (const char letter : std::string_view("quizwxv")) save.TileStates.push_back({letter, 1});
+  for (WordLengthLevel& level : save.WordLengthLevels.values) level.level = 30;
+}
+
+TEST_F(ExecutableTest, PlaysAMatchQuitsAndContinues) {
+  StartRun(StackTheBag);
+  const std::string freshRun = Files::Read(SaveManager::SavePath());
+  Locate("Cell", *Walker().NextSlot(LevelManager::Direction::Right));
+  Walk();
+  game->Type("quiz");
+  Locate("Submit", Match().submitButton);
+  Submit();
+  Collect();
+  Locate("NextRoundButton");
+  LeaveShop();
+  Files::Replace(SaveManager::SavePath(), freshRun);
+  LocateTitleButtons();
+
+  const std::string spell = "key BackSpace BackSpace BackSpace BackSpace q u i z ";
+  ContinueInWindow();
+  process->RepeatUntilLogged(Click("Cell") + spell + Click("Submit"), "Valid word submitted: quiz");
+  process->RepeatUntilLogged("key Return", "Rolling shop");
+  process->RepeatUntilLogged(Click("NextRoundButton"), "Game saved successfully");
+  EXPECT_EQ(process->Close(), 0);
+  EXPECT_THAT(process->Log(), Not(HasSubstr("Error: ")));
+  const SaveData first = Saved();
+  EXPECT_EQ(first.EndRoundData.BestWord, "quiz");
+
+  ContinueInWindow();
+  process->RepeatUntilLogged("key Up " + spell + "Return", "Valid word submitted: quiz");
+  process->RepeatUntilLogged("key Return", "Rolling shop");
+  process->RepeatUntilLogged(Click("NextRoundButton"), "Game saved successfully");
+  EXPECT_EQ(process->Close(), 0);
+  EXPECT_THAT(process->Log(), Not(HasSubstr("Error: ")));
+  const SaveData second = Saved();
+  EXPECT_EQ(second.Boards[0].PlayerCoordinates.ToVector2Int(), Vec2Int(1, 1));
+  EXPECT_EQ(second.WordPlayedCount.ToDictionary().at("quiz"), 2);
+  EXPECT_GT(second.Money, first.Money);
+}
+
+TEST_F(ExecutableTest, KilledWhileSavingItLeavesARunThatLoads) {
+  constexpr std::array<uint32_t, 4> kMoments{IN_OPEN, IN_MODIFY, IN_CLOSE_WRITE, IN_MOVE_SELF};
+  const auto seeds = Seeds(kMoments.size());
+  int keptNew = 0;
+  for (const int seed : seeds) {
+    SCOPED_TRACE(fmt::format("ODDS_SEEDS={0}-{0}", seed));
+    options.Seed = seed;
+    fs::remove_all(options.DataFolder);
+    // A step onto a Start cell leads straight back to the board, which saves.
+    StartRun([seed](SaveData& save) {
+      save.Money = seed;
+      for (SlotData& cell : save.Boards[0].BoardSlots) {
+        if (cell.Type != LevelManager::Type::LevelBoss) cell.Type = LevelManager::Type::Start;
+      }
+    });
+    LocateTitleButtons();
+    const fs::path draft = SaveManager::SavePath() += ".tmp";
+    std::ofstream(draft) << "{\"left by an earlier crash";
+
+    ContinueInWindow();
+    const Tripwire wire(process->Id());
+    wire.Lay(draft, kMoments[seed % kMoments.size()]);
+    wire.Lay(SaveManager::SavePath(), IN_MODIFY);
+    const int status = process->RepeatUntilEnded("key Right Up");
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_THAT(process->Log(), testing::EndsWith("}\n")) << "It should have died between logging and saving";
+
+    QuitAndContinue();
+    EXPECT_EQ(Game().Money, seed);
+    EXPECT_TRUE(Walker().IsBoardInView());
+    keptNew += Walker().Distance() > 0;
+  }
+  fmt::print("killed={} moved_on={}\n", seeds.size(), keptNew);
+}
+
+}  // namespace
+}  // namespace odds
