@@ -232,7 +232,8 @@ void Driver::Send(InputEvent event) {
 }
 
 void Driver::Step(int frames) {
-  for (int i = 0; i < frames; ++i) _world->Step(_options.FrameSeconds);
+  const auto frame = [this] { _world->Step(_options.FrameSeconds); };
+  for (int i = 0; i < frames; ++i) AroundFrame ? AroundFrame(frame) : frame();
 }
 
 int Driver::FramesIn(float seconds) const {

@@ -84,6 +84,8 @@ class Driver {
   void Press(Key key);
 
   void SetFrameSeconds(float seconds) { _options.FrameSeconds = seconds; }
+  // For measuring: it is handed each frame, and must play it.
+  std::function<void(const std::function<void()>& frame)> AroundFrame;
   void Step(int frames = 1);
   void Wait(float seconds);
   bool WaitUntil(const std::function<bool()>& isDone, float timeoutSeconds = 30);
