@@ -100,7 +100,7 @@ class DamagedFilesTest : public GameTest {
 
 TEST_F(DamagedFilesTest, WhateverIsDoneToAFileTheGameCanBePlayed) {
   constexpr int kLongestHistory = 61;
-  const auto seeds = Seeds(15);
+  const auto seeds = Seeds(30);
   const std::vector<Folder> history = RecordHistory(std::min(seeds.back() + 1, kLongestHistory));
   int setAside = 0;
   for (const int seed : seeds) {

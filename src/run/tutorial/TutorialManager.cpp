@@ -80,6 +80,8 @@ void TutorialManager::Update() {
 // room, or has nothing to work on.
 bool TutorialManager::WaitsInVain(const TutorialStep& step) const {
   const MatchManager& match = MatchManager::Instance();
+  const bool needsMatch = step.WaitsForLetter() || step.GoNextOnBlankPressed || step.GoNextOnWordPlayed;
+  if (needsMatch && !match.InMatch) return true;
   if (step.WaitsForLetter()) return !match.tray->MostValuableTile(step.GoNextOnLetterChosen);
   if (step.GoNextOnBlankPressed) return match.CurrentBlanks <= 0;
   if (step.GoNextOnWordPlayed) return !match.IsTileGroupSubmittable(TileGroup(match.field->OrderedContents()));
