@@ -2,6 +2,7 @@
 // about a second; and the process 120 MB, however many runs it has played.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,16 +46,24 @@ double ResidentMegabytes() {
 // Stands in for the graphics driver, and counts what is asked of it.
 struct CountingSurface final : Surface {
   struct CountingTexture final : Texture {
-    explicit CountingTexture(int& uploads) : Uploads(uploads) {}
-    void Write(const Bitmap&, Vec2Int) override { ++Uploads; }
-    int& Uploads;
+    CountingTexture(CountingSurface& surface, double bytes) : Owner(surface), Bytes(bytes) {
+      Owner.TextureBytes += Bytes;
+    }
+    ~CountingTexture() override { Owner.TextureBytes -= Bytes; }
+    void Write(const Bitmap&, Vec2Int) override { ++Owner.Uploads; }
+
+    CountingSurface& Owner;
+    double Bytes;
   };
 
   Vec2Int Size() const override { return {1920, 1080}; }
-  std::unique_ptr<Texture> MakeTexture(Vec2Int) override { return std::make_unique<CountingTexture>(Uploads); }
+  std::unique_ptr<Texture> MakeTexture(Vec2Int size) override {
+    return std::make_unique<CountingTexture>(*this, sizeof(Pixel) * size.x * size.y);
+  }
   void Clear() override { DrawCalls = 0; }
   void Draw(const Texture&, std::span<const TexturedQuad>, const Rect&) override { ++DrawCalls; }
 
+  double TextureBytes = 0;
   int Uploads = 0;
   int DrawCalls = 0;  // in the latest frame
 };
@@ -80,7 +89,10 @@ struct Samples {
 
 // One launch, in which the automatic player plays run after run.
 struct Sitting {
-  Sitting() { Files::Replace(TutorialSaveData::SavePath(), TutorialSaveData::CreateDefault().ToJson()); }
+  Sitting() {
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);  // as the executable does
+    Files::Replace(TutorialSaveData::SavePath(), TutorialSaveData::CreateDefault().ToJson());
+  }
 
   void PlayRun() {
     Player player(Game, ++Runs, "Starter", DifficultyTier::Novice);
@@ -139,7 +151,7 @@ void FramesOfARun(benchmark::State& state) {
     frames.Values.push_back(frame);
     painted.Values.push_back(frame + paint);
     drawCalls.Values.push_back(screen.Counts.DrawCalls);
-    textures.Values.push_back(static_cast<double>(screen.Brush.TextureBytes()) / kMegabyte);
+    textures.Values.push_back(screen.Counts.TextureBytes / kMegabyte);
     memory.Values.push_back(ResidentMegabytes() + textures.Values.back());
   };
   for (auto _ : state) sitting.PlayRun();
