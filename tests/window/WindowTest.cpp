@@ -30,6 +30,8 @@ class Witness : public Component, public PointerHandler {
   }
   void Update() override {
     Heard += Input::Frame().Typed;
+    const std::optional<Touch>& touch = Input::Frame().FirstTouch;
+    if (touch && touch->Phase == TouchPhase::Moved) Heard += "[move]";
     if (const std::optional<int> digit = Input::DigitDown()) Heard += "[digit " + std::to_string(*digit) + "]";
     if (Input::KeyDown(Key::Return) || Time::Now() > kPatience) std::raise(SIGTERM);
   }
@@ -68,7 +70,12 @@ TEST(WindowTest, AnswersTheMouseAndTheKeyboard) {
       "[click][cancel]a[digit 3]B");
 }
 
-TEST(WindowTest, OnAPhoneAPressIsOneTap) { EXPECT_EQ(HeardInWindow(true, "click 1 sleep 0.5"), "[tap]"); }
+TEST(WindowTest, OnAPhoneAPressIsOneTapAndAWobbleIsNoMove) {
+  const auto slide = [](int pixels) {
+    return "mousedown 1 mousemove_relative " + std::to_string(pixels) + " 0 sleep 0.5 mouseup 1 sleep 0.5 ";
+  };
+  EXPECT_EQ(HeardInWindow(true, slide(3) + slide(25)), "[tap][move][tap]");
+}
 
 }  // namespace
 }  // namespace odds

@@ -5,6 +5,10 @@
 namespace odds {
 namespace {
 
+// No finger holds still. One that strays less than this share of the screen's short side has not moved, or
+// every other tap would be a drag.
+constexpr float kFingerWobble = 0.02f;
+
 std::optional<Key> KeyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_RETURN:
@@ -67,7 +71,17 @@ void InputTranslator::OnMouseAt(Vec2 point) {
 void InputTranslator::OnFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
   // Fingers on a laptop's pad move the mouse, and are heard through that.
   if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-  _queue.Push(Touch{event.fingerId, phase, Vec2(event.x, 1 - event.y) * _pixels});
+  Vec2 position = Vec2(event.x, 1 - event.y) * _pixels;
+  if (phase == TouchPhase::Began) _restingFingers[event.fingerId] = position;
+
+  if (const auto resting = _restingFingers.find(event.fingerId); resting != _restingFingers.end()) {
+    const bool hasLeft =
+        glm::distance(position, resting->second) > kFingerWobble * glm::min(_pixels.x, _pixels.y);
+    if (!hasLeft && phase == TouchPhase::Moved) return;
+    if (!hasLeft) position = resting->second;
+    if (hasLeft || phase == TouchPhase::Ended) _restingFingers.erase(resting);
+  }
+  _queue.Push(Touch{event.fingerId, phase, position});
 }
 
 void InputTranslator::OnKey(const SDL_KeyboardEvent& event) {

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <map>
+
 #include "engine/input/Input.h"
 
 namespace odds {
@@ -26,7 +28,8 @@ class InputTranslator {
   bool _mouseIsFinger;
   Vec2 _points{1, 1};
   Vec2 _pixels{1, 1};
-  bool _keyIsSpent = false;  // the text that follows the last key is not to be sent
+  std::map<SDL_FingerID, Vec2> _restingFingers;  // where they landed
+  bool _keyIsSpent = false;                      // the text that follows the last key is not to be sent
 };
 
 }  // namespace odds
