@@ -36,12 +36,14 @@ void AddTexts(MobileActionZone& zone, const TargetLook& look) {
   zone.canvas = canvas.Get<Canvas>();
   canvas.Add<LayoutGroup>();
   const float width = look.Size.x - 80;
-  zone.ActionText = AddLabel(canvas, "ActionText", look.Caption, {}, {width, 88}, {.Size = 76, .Tint = kWhite});
+  zone.ActionText = AddLabel(canvas, "ActionText", look.Caption, {}, {width, 88},
+                             {.Size = 76, .Tint = kWhite, .Outlined = true});
 
   zone.CostObject = AddBox(canvas, "Cost", {}, {width, 70});
   zone.CostObject->Add<LayoutGroup>().Direction = LayoutGroup::Flow::Row;
   const auto addFigure = [&](const char* name, const char* text) -> Label& {
-    Label& label = AddLabel(*zone.CostObject, name, text, {}, {}, {.Size = 62, .Tint = Palettes::kMoney});
+    Label& label = AddLabel(*zone.CostObject, name, text, {}, {},
+                            {.Size = 62, .Tint = Palettes::kMoney, .Outlined = true});
     label.Owner().Add<FitToText>().FitsWidth = true;
     return label;
   };
@@ -69,7 +71,7 @@ MobileActionZone& AddTarget(Object& parent, const TargetLook& look) {
   SpriteRenderer& backing =
       AddSprite(patch.Owner(), "Backing", "UI/DropTarget", {}, Layers::kDefault, kOrder - 1);
   backing.Size = *patch.Size + Units(10);
-  backing.Tint = Palettes::kWell.WithAlpha(0.92f);
+  backing.Tint = Palettes::kWell.WithAlpha(1);
   zone.Backing = backing.Owner();
   AddTexts(zone, look);
   return zone;

@@ -72,7 +72,7 @@ DifficultyRow& AddTierRow(Object& card, DifficultyTier tier) {
   auto& row = object.Add<DifficultyRow>();
   row.ActiveBackground = background;
   row.UnlockedTextColor = Palettes::kInk;
-  row.LockedTextColor = Color::Hex(0xA8977F);
+  row.LockedTextColor = Color::Hex(0x8A775F);
 
   constexpr Vec2 kBadgeAt{-272, 0};
   constexpr Vec2 kBadge{68, 68};

@@ -80,7 +80,7 @@ void BuildSummary(GameScene& scene) {
   Object& page = *summary.ReferenceScreen->Modal;
 
   AddEnvelopePiece(summary, page, "EnvelopeBack", "Table/EnvelopeBack");
-  summary.PaperTransform = AddImage(page, "Paper", "Table/Letter", OnCanvas(960, 1200), kPaperSize).Owner();
+  summary.PaperTransform = AddImage(page, "Paper", "Table/Letter", OnCanvas(960, 800), kPaperSize).Owner();
   summary.PaperEndPos = OnCanvas(960, 530);
   summary.TitleText =
       AddLabel(*summary.PaperTransform, "TitleText", "", {0, 350}, {kRowWidth, 120}, {.Size = 104});

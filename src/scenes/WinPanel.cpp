@@ -49,7 +49,7 @@ void BuildWinPanel(GameScene& scene) {
   Object& sheet = AddSheet(AddCanvas(*scene.MatchWinPanel, "Receipt", Layers::kFront));
 
   Object& ribbon =
-      AddImage(AddBox(sheet, "Header", {}, {kLineWidth, 84}), "Ribbon", "UI/Ribbon", {0, 22}).Owner();
+      AddImage(AddBox(sheet, "Header", {}, {kLineWidth, 96}), "Ribbon", "UI/Ribbon", {0, 28}).Owner();
   panel.Title = AddLabel(ribbon, "Title", "Round Cleared!", {0, 16}, {600, 90},
                          {.Size = 72, .Tint = kWhite, .Outlined = true});
   panel.LineItemParent = sheet;

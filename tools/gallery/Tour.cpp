@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "drive/TutorialPlayer.h"
 #include "engine/platform/Files.h"
 #include "gallery/Sheets.h"
 #include "items/BossDB.h"
@@ -75,10 +74,10 @@ std::vector<std::string> EventNames() {
 
 std::span<const Tour::Chapter> Tour::Chapters() {
   static constexpr Chapter kChapters[] = {
-      {"menu", &Tour::Menus},   {"tutorial", &Tour::Tutorial}, {"showcase", &Tour::Showcase},
-      {"board", &Tour::Boards}, {"page", &Tour::Pages},        {"match", &Tour::Matches},
-      {"boss", &Tour::Bosses},  {"tooltip", &Tour::Tooltips},  {"item", &Tour::ItemTooltips},
-      {"shop", &Tour::Shop},    {"event", &Tour::Events},      {"summary", &Tour::Summaries},
+      {"menu", &Tour::Menus},   {"tutorial", &Tour::Lessons}, {"showcase", &Tour::Showcase},
+      {"board", &Tour::Boards}, {"page", &Tour::Pages},       {"match", &Tour::Matches},
+      {"boss", &Tour::Bosses},  {"tooltip", &Tour::Tooltips}, {"item", &Tour::ItemTooltips},
+      {"shop", &Tour::Shop},    {"event", &Tour::Events},     {"summary", &Tour::Summaries},
       {"sheet", &Tour::Sheets},
   };
   return kChapters;
@@ -92,7 +91,12 @@ void Tour::Menus() {
   Launch();
   See("title", 0.5f);
   Files::Replace(TutorialSaveData::SavePath(), TutorialSaveData::CreateDefault().ToJson());
-  SeeAfterClick("PlayButton", "new-run");
+  game->MoveTo(game->PointOn("PlayButton"));
+  See("title-hover", 0.3f);
+  game->PointerDown(game->PointOn("PlayButton"));
+  See("title-pressed", 0.3f);
+  game->PointerUp();
+  See("new-run", 1);
   SeeAfterClick("RightButton", "locked-tray");
 
   StartRun();
@@ -104,14 +108,11 @@ void Tour::Menus() {
   SeeAfterClick("RightButton", "third-tray");
 }
 
-void Tour::Tutorial() {
-  Launch();
-  ClickWhenReady("PlayButton");
-  Await("the tutorial", TutorialPlayer::IsBeingTaught);
-  TutorialPlayer player(*game);
+void Tour::Lessons() {
+  BeginTutorial();
   int step = 0;
-  player.OnStep = [&](const TutorialStep&) { See(fmt::format("{:02}", ++step)); };
-  player.FollowTracks();
+  player->OnStep = [&](const TutorialStep&) { See(fmt::format("{:02}", ++step)); };
+  PlayToTheEnd();
 }
 
 // A run as it usually looks, for the README.
@@ -138,7 +139,7 @@ void Tour::Showcase() {
   LookAway();
   See("match");
   game->Click("MatchCanvas/PlayButton");
-  See("scoring", 1.5f);
+  See("scoring", 0.95f);
   Settle();
   if (Match().InMatch) WinMatch();
   Collect();

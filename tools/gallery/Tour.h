@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "run/tutorial/TutorialTest.h"
 #include "support/Table.h"
 
 namespace odds {
 
-class Tour : private Table {
+class Tour : private TutorialFixture<Table> {
  public:
   using Visitor = std::function<void(Driver&, const std::string& sight)>;
 
@@ -26,7 +27,7 @@ class Tour : private Table {
 
  private:
   void Menus();
-  void Tutorial();
+  void Lessons();
   void Showcase();
   void Boards();
   void Pages();
