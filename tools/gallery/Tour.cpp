@@ -129,7 +129,7 @@ void Tour::Showcase() {
                                  KnickKnack("Lantern"), KnickKnack("Radio", EditionType::Shiny)};
     save.ConsumableItemStates = {{"Crown"}, {"5-Ball"}};
   });
-  See("board", 1);
+  See("board", 0.5f);
   Walk();
   PlayWord("quiz");
   Match().UpdateScore(Walker().RoundTarget() * 3 / 5, /*animate=*/false);
