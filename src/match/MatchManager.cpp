@@ -137,8 +137,10 @@ void MatchManager::DrawNewHand() {
   }
   ++CurrentDiscards;
   UpdateUI();
-  StartRoutine(DealLockedHand());
+  DealAgain();
 }
+
+void MatchManager::DealAgain() { StartRoutine(DealLockedHand()); }
 
 Routine MatchManager::DealLockedHand() {
   SetBusy(true);

@@ -126,6 +126,7 @@ class MatchManager : public Level, public FirstInstance<MatchManager> {
   Tween Teardown() override;
   void SubmitWord();
   void DrawNewHand();
+  void DealAgain();  // without spending a redraw
   void HandleWinRound();
   std::vector<EarningLineItemData> ComputeRoundRewards() const;
 

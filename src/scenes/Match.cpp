@@ -2,6 +2,7 @@
 #include "engine/platform/Resources.h"
 #include "items/EnhancementDB.h"
 #include "match/ConsumableZone.h"
+#include "match/DeadHandWatch.h"
 #include "match/MatchKeys.h"
 #include "match/MatchManager.h"
 #include "match/PersistentZone.h"
@@ -199,6 +200,19 @@ PartsOfSpeech& AddBadges(Object& canvas) {
   return badges;
 }
 
+void BuildDeadHandWatch(Object& canvas, MatchManager& match) {
+  Object& notice =
+      AddImage(canvas, "DeadHandNotice", "UI/Pill", OnCanvas(960, kBadgesY), {760, 56}, Palettes::kMoney)
+          .Owner();
+  AddLabel(notice, "Text", "No word in this hand. Have a new one!", {}, notice.Size,
+           {.Size = 34, .Tint = Palettes::kInk});
+  notice.SetActive(false);
+
+  auto& watch = match.Owner().Add<DeadHandWatch>();
+  watch.Match = match;
+  watch.Notice = notice;
+}
+
 void BuildBossSign(Object& canvas, MatchManager& match) {
   match.BossSign = AddImage(canvas, "BossSign", "Table/BossSign", OnCanvas(1768, 556), {288, 317}).Owner();
   Label& rule =
@@ -269,6 +283,7 @@ void BuildMatch(GameScene& scene) {
   scene.MatchCanvas = &AddCanvas(scene.Root, "MatchCanvas", Layers::kControls);
   BuildButtons(*scene.MatchCanvas, match);
   match.PartsOfSpeech = AddBadges(*scene.MatchCanvas);
+  BuildDeadHandWatch(*scene.MatchCanvas, match);
   BuildBossSign(*scene.MatchCanvas, match);
 
   BuildPopUps(scene.Root);

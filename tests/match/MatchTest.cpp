@@ -34,6 +34,30 @@ class MatchTest : public GameTest {
   }
 };
 
+TEST_F(MatchTest, OnlyAHandWithoutAnyWordIsDealtAgain) {
+  struct Case {
+    const char* Hand;
+    int Blanks;
+    BossType Boss;
+    bool IsDead;
+  };
+  for (const auto& [hand, blanks, boss, isDead] : {Case{"qvv", 0, BossType::None, true},
+                                                   {"qvv", 1, BossType::None, false},
+                                                   {"qv ", 0, BossType::None, false},
+                                                   {"wqe", 0, BossType::None, false},
+                                                   {"wqe", 0, BossType::SilentKiller, true}}) {
+    SCOPED_TRACE(hand);
+    if (boss != BossType::None) FaceBoss(boss);
+    Match().UpdateBlanks(blanks);
+    SetHand(hand);
+    EXPECT_EQ(game->WaitUntil([] { return Scene::Find("DeadHandNotice") != nullptr; }, 2), isDead);
+    EXPECT_EQ(game->WaitUntil([] { return Match().DoingTileOperations; }, 4), isDead);
+    Settle();
+    EXPECT_EQ(Match().tray->Count(), isDead ? 7 : 3);
+  }
+  EXPECT_EQ(Match().CurrentWords + Match().CurrentDiscards, 0);
+}
+
 TEST_F(MatchTest, TheBagIsFilledOnceEvenBeforeTheRunIsSaved) {
   EXPECT_THAT(Match().AllLetters(), testing::UnorderedElementsAreArray(Match().LetterDistribution));
   EXPECT_EQ(Match().tray->Count(), 7);

@@ -6,6 +6,7 @@
 #include "autoplay/Speller.h"
 #include "items/TrayDB.h"
 #include "match/ConsumableZone.h"
+#include "match/DeadHandWatch.h"
 #include "match/GameManager.h"
 #include "match/MatchManager.h"
 #include "match/PersistentZone.h"
@@ -138,10 +139,7 @@ void Player::PlayMatch() {
   if (!IsMyTurnInMatch()) return;
   const std::optional<Spelling> word = ChooseWord();
   if (!word) {
-    const bool canRedraw =
-        !_game.Settings().Phone && match.CurrentDiscards < GameManager::Instance().maxDiscards;
-    _hasDeadHand = !canRedraw;
-    if (canRedraw) _game.Press(Key::BackQuote);
+    _hasDeadHand = !DeadHandWatch::CanSpell(match, match.AllLetters());
     return;
   }
   for (const Ref<Tile>& tile : *word) tile ? _game.Click(tile) : _game.Click(match.DrawBlankButton);

@@ -19,7 +19,7 @@ class Player {
 
   // One move, or a short wait when there is nothing to do yet.
   void Move();
-  // No word at all can be spelled from the hand, and it cannot be redrawn.
+  // No word at all can be spelled from the run's tiles, so no new hand will help.
   bool HasDeadHand() const { return _hasDeadHand; }
 
  private:
