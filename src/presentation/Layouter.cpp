@@ -1,7 +1,6 @@
 #include "presentation/Layouter.h"
 
 #include "engine/draw/SpriteRenderer.h"
-#include "run/GridLayout.h"
 
 namespace odds {
 
@@ -10,9 +9,8 @@ void Layouter::Layout(int rows, int columns) {
   Columns = columns;
   if (!Container || Container->ChildCount() == 0 || Columns < 1) return;
 
-  const GridLayout grid = GridLayout::Of(*this);
-  Sprite->Size = ShadowSprite->Size = grid.Size();
-  grid.Arrange(*Container);
+  Sprite->Size = ShadowSprite->Size = BackingSize();
+  ArrangeCells();
 }
 
 }  // namespace odds

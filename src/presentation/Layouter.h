@@ -2,22 +2,14 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "presentation/GridLayout.h"
 
 namespace odds {
 
 class SpriteRenderer;
 
-class Layouter : public Component {
+class Layouter : public Component, public GridLayout {
  public:
-  Ref<Object> Container;
-  float RowGap = 0;
-  float ColumnGap = 0;
-  Vec2 Padding{};
-  float CellWidth = 1;
-  float CellHeight = 1;
-  int Columns = 4;
-  int Rows = 4;
-  Vec2 Offset{};
   Ref<SpriteRenderer> Sprite;
   Ref<SpriteRenderer> ShadowSprite;
 

@@ -4,7 +4,6 @@
 
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/platform/Log.h"
-#include "run/GridLayout.h"
 #include "run/Slot.h"
 
 namespace odds {
@@ -21,7 +20,7 @@ void Board::Initialize(int rows, int columns) {
     slot.Owner().Name = fmt::format("Slot {}", index);
     slot.Row = index / columns;
     slot.Column = index % columns;
-    Slots.push_back(slot);
+    Slots.emplace_back(slot);
   }
   Layout();
   Log::Info("=== Board Initialize Complete ===");
@@ -31,10 +30,9 @@ void Board::Layout() {
   Log::Info("=== Board Layout Start ===");
   if (Slots.empty()) return Log::Error("No slots to layout!");
 
-  const GridLayout grid = GridLayout::Of(*this);
-  if (Sprite) Sprite->Size = grid.Size();
-  if (ShadowSprite) ShadowSprite->Size = grid.Size();
-  for (int index = 0; Slot * slot : Slots) slot->SetLocalPosition(grid.CellPosition(index++));
+  if (Sprite) Sprite->Size = BackingSize();
+  if (ShadowSprite) ShadowSprite->Size = BackingSize();
+  for (int index = 0; Slot * slot : Slots) slot->SetLocalPosition(CellPosition(index++));
   Log::Info("=== Board Layout Complete ===");
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "presentation/GridLayout.h"
 #include "words/Singleton.h"
 
 namespace odds {
@@ -10,18 +11,9 @@ namespace odds {
 class Slot;
 class SpriteRenderer;
 
-class Board : public Singleton<Board> {
+class Board : public Singleton<Board>, public GridLayout {
  public:
   std::vector<Ref<Slot>> Slots;  // row by row
-  Ref<Object> Container;
-  float RowGap = 0;
-  float ColumnGap = 0;
-  Vec2 Padding{};
-  float CellWidth = 1;
-  float CellHeight = 1;
-  int Columns = 4;
-  int Rows = 4;
-  Vec2 Offset{};
   Ref<SpriteRenderer> Sprite;
   Ref<SpriteRenderer> ShadowSprite;
   Prefab<Slot> SlotPrefab;

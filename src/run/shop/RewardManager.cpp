@@ -5,7 +5,6 @@
 #include "items/ItemDB.h"
 #include "match/GameManager.h"
 #include "match/Tile.h"
-#include "run/GridLayout.h"
 #include "run/shop/ShopManager.h"
 #include "run/tutorial/TutorialManager.h"
 #include "words/ExtensionMethods.h"
@@ -48,7 +47,7 @@ void RewardManager::Update() {
 void RewardManager::Layout() {
   DestroySlots();
   for (int i = 0; i < SlotCount(); ++i) Slots.emplace_back(Instantiate(SlotPrefab, Container));
-  GridLayout::Of(*this).Arrange(*Container);
+  ArrangeCells();
 }
 
 void RewardManager::Roll() {

@@ -3,30 +3,27 @@
 #pragma once
 
 #include "items/ItemTemplate.h"
+#include "presentation/GridLayout.h"
 #include "run/shop/RewardSlot.h"
 #include "run/shop/RewardStage.h"
 
 namespace odds {
 
-class RewardManager : public RewardStage {
+class RewardManager : public RewardStage, public GridLayout {
  public:
   static constexpr int kEverySlot = -1;
 
   int SlotsToFill = kEverySlot;
   RewardSlot::SlotType RewardType = RewardSlot::SlotType::Persistent;
   int SkipRewardAmount = 2;
-  Ref<Object> Container;
-  float RowGap = 0;
-  float ColumnGap = 0;
-  int Columns = 3;
-  int Rows = 1;
-  float CellWidth = 1;
-  float CellHeight = 1;
-  Vec2 Padding{};
-  Vec2 Offset{};
   Prefab<RewardSlot> SlotPrefab;
   bool DebugLayout = false;
   bool DebugRoll = false;
+
+  RewardManager() {
+    Rows = 1;
+    Columns = 3;
+  }
 
   void Setup() override;
   Tween Teardown() override;

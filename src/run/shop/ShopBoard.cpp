@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/draw/SpriteRenderer.h"
-#include "run/GridLayout.h"
 #include "run/shop/ShopSlot.h"
 
 namespace odds {
@@ -24,9 +23,8 @@ void ShopBoard::Initialize(int rows, int columns) {
 
 void ShopBoard::Layout() {
   if (!Container || Container->ChildCount() == 0) return;
-  const GridLayout grid = GridLayout::Of(*this);
-  Sprite->Size = ShadowSprite->Size = grid.Size();
-  grid.Arrange(*Container);
+  Sprite->Size = ShadowSprite->Size = BackingSize();
+  ArrangeCells();
 }
 
 void ShopBoard::Clear() {

@@ -5,25 +5,17 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "presentation/GridLayout.h"
 
 namespace odds {
 
 class ShopSlot;
 class SpriteRenderer;
 
-class ShopBoard : public Component {
+class ShopBoard : public Component, public GridLayout {
  public:
   std::vector<Ref<ShopSlot>> Slots;
   std::string ObjectName = "???";
-  Ref<Object> Container;
-  float RowGap = 0;
-  float ColumnGap = 0;
-  Vec2 Padding{};
-  float CellWidth = 1;
-  float CellHeight = 1;
-  int Columns = 4;
-  int Rows = 4;
-  Vec2 Offset{};
   Ref<SpriteRenderer> Sprite;
   Ref<SpriteRenderer> ShadowSprite;
   Prefab<ShopSlot> SlotPrefab;
