@@ -46,7 +46,7 @@ void BuildMarks(Slot& slot) {
   slot.PointsBelowIconOffset = Units(0, -38);
 }
 
-Slot& BuildSlot(Object& cell) {
+Slot& BuildCell(Object& cell) {
   AddCollider(cell, Units(kCellSize, kCellSize));
   cell.Add<TouchHandler>();
   auto& slot = cell.Add<Slot>();
@@ -71,7 +71,7 @@ Board& BuildGrid(Object& group) {
   board.RowGap = board.ColumnGap = Units(kCellGap);
   board.Padding = Units(24, 30);
   board.Offset = Units(0, 6);
-  board.SlotPrefab = BuildSlot;
+  board.SlotPrefab = BuildCell;
   return board;
 }
 

@@ -110,6 +110,12 @@ Image& AddShadow(Object& parent, Vec2 at, Vec2 size) {
                   kWhite.WithAlpha(0.35f));
 }
 
+Object& AddTouchArea(Object& parent, std::string name, Vec2 at, Vec2 size) {
+  Image& area = AddImage(parent, std::move(name), "UI/Square", at, size, kWhite.WithAlpha(0));
+  area.BlocksPointer = true;
+  return area.Owner();
+}
+
 Label& AddLabel(Object& parent, std::string name, std::string text, Vec2 at, Vec2 box, const TextStyle& style) {
   Object& object = AddBox(parent, std::move(name), at, box);
   Label& label = style.Outlined ? AddOutlinedLabel(object) : object.Add<Label>();
@@ -124,14 +130,19 @@ Label& AddLabel(Object& parent, std::string name, std::string text, Vec2 at, Vec
   return label;
 }
 
+Button& MakeClickable(Object& object) {
+  auto& button = object.Add<Button>();
+  object.Add<ButtonSoundPlayer>().ButtonSounds = Resources::Clips("Sounds/Button");
+  return button;
+}
+
 Button& AddButton(Object& parent, std::string name, std::string caption, Vec2 at, Vec2 size,
                   const ButtonStyle& style) {
   constexpr float kLip = 10;
   Image& face = AddImage(parent, std::move(name), "UI/Button", at, size, style.Face);
   face.BlocksPointer = true;
   Object& object = face.Owner();
-  auto& button = object.Add<Button>();
-  object.Add<ButtonSoundPlayer>().ButtonSounds = Resources::Clips("Sounds/Button");
+  Button& button = MakeClickable(object);
 
   Object& content = AddBox(object, "Content", {0, kLip / 2}, size - Vec2(28, kLip));
   AddLabel(content, "Caption", std::move(caption), {}, content.Size,

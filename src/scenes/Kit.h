@@ -50,6 +50,8 @@ Object& AddHudCanvas(Object& parent, std::string name, Vec2 at = {});
 Image& AddHudWell(Object& parent, Vec2 at, Vec2 size);
 // The soft shadow of a rectangle: add it just before the thing that casts it.
 Image& AddShadow(Object& parent, Vec2 at, Vec2 size);
+// A rectangle that takes the pointer and shows nothing.
+Object& AddTouchArea(Object& parent, std::string name, Vec2 at, Vec2 size);
 
 struct TextStyle {
   float Size = 32;
@@ -75,6 +77,8 @@ struct ButtonStyle {
 };
 inline constexpr ButtonStyle kPlainButton{};
 inline constexpr ButtonStyle kGoButton{.Face = Palettes::kGo, .TextSize = 44};
+// Makes any object a button that clicks.
+Button& MakeClickable(Object& object);
 // A chunky button that shows hover, press and disabled, and clicks. Name it after the field that holds it.
 Button& AddButton(Object& parent, std::string name, std::string caption, Vec2 at, Vec2 size,
                   const ButtonStyle& style = kPlainButton);

@@ -37,10 +37,7 @@ ScreenOverlay& AddPausePage(Object& root) {
 Object& AddSetting(Object& sheet, std::string name, std::string caption, float y, Vec2 size) {
   AddLabel(sheet, name + "Caption", std::move(caption), {-265, y}, {250, 60},
            {.Size = 44, .Tint = Palettes::kInk, .Horizontal = Align::Start});
-  Image& area =
-      AddImage(sheet, std::move(name), "UI/Square", {kControlsLeft + size.x / 2, y}, size, kWhite.WithAlpha(0));
-  area.BlocksPointer = true;
-  return area.Owner();
+  return AddTouchArea(sheet, std::move(name), {kControlsLeft + size.x / 2, y}, size);
 }
 
 void AddVolumeSetting(Object& sheet, const std::string& caption, const char* key, float y) {

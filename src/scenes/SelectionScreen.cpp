@@ -104,6 +104,7 @@ DifficultyNotecard& AddDifficultyCard(Object& screen) {
 
   // The rows start first, so that they do not undo what the card sets.
   std::vector<Ref<DifficultyRow>> rows;
+  rows.reserve(std::size(kDifficultyTiers));
   for (DifficultyTier tier : kDifficultyTiers) rows.emplace_back(AddTierRow(card, tier));
   auto& notecard = card.Add<DifficultyNotecard>();
   notecard.DifficultyRows = std::move(rows);

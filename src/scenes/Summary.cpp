@@ -70,7 +70,7 @@ void AddButtons(EndRound& summary, Object& page) {
 }  // namespace
 
 void BuildSummary(GameScene& scene) {
-  EndRound& summary = scene.Root.AddChild("EndRound").Add<EndRound>();
+  auto& summary = scene.Root.AddChild("EndRound").Add<EndRound>();
   summary.ReferenceScreen = AddOverlay(summary.Owner(), "SummaryScreen");
   summary.WinColor = Color::Hex(0x1B9A4E);
   summary.LoseColor = Color::Hex(0xD23556);

@@ -1,8 +1,5 @@
 #include "scenes/SwitchKit.h"
 
-#include "engine/platform/Resources.h"
-#include "presentation/ButtonSoundPlayer.h"
-
 namespace odds {
 
 SegmentedControl& AddSwitch(Object& parent, std::string name, const std::vector<std::string>& captions, Vec2 at,
@@ -17,11 +14,8 @@ SegmentedControl& AddSwitch(Object& parent, std::string name, const std::vector<
   Vec2 place{(segmentSize.x - size.x) / 2, 0};
   control.Slider = AddPanel(track, "Slider", place, segmentSize - 2 * kRim, Palettes::kMoney).Owner();
   for (const std::string& caption : captions) {
-    Image& face = AddImage(track, caption, "UI/Square", place, segmentSize, kWhite.WithAlpha(0));
-    face.BlocksPointer = true;
-    Object& segment = face.Owner();
-    control.Segments.push_back({segment.Add<Button>()});
-    segment.Add<ButtonSoundPlayer>().ButtonSounds = Resources::Clips("Sounds/Button");
+    Object& segment = AddTouchArea(track, caption, place, segmentSize);
+    control.Segments.push_back({MakeClickable(segment)});
     AddLabel(segment, "Caption", caption, {}, segmentSize - 4 * kRim, {.Size = textSize});
     place.x += segmentSize.x;
   }

@@ -14,7 +14,7 @@ constexpr Color kCashInk = Color::Hex(0x1B7F45);
 EarningLineItem& BuildLine(Object& object, float textSize) {
   const float height = textSize * 1.4f;
   object.Size = {kLineWidth, height};
-  EarningLineItem& line = object.Add<EarningLineItem>();
+  auto& line = object.Add<EarningLineItem>();
   line.NameLabel = AddLabel(object, "Name", "", {-64, 0}, {380, height},
                             {.Size = textSize, .Tint = Palettes::kInk, .Horizontal = Align::Start});
   line.QuantityLabel =
@@ -33,7 +33,7 @@ void AddRule(Object& sheet) {
 // The paper is as tall as its lines.
 Object& AddSheet(Object& canvas) {
   Object& sheet = AddBox(canvas, "Sheet", OnCanvas(960, 730), {});
-  LayoutGroup& column = sheet.Add<LayoutGroup>();
+  auto& column = sheet.Add<LayoutGroup>();
   column.FitsWidth = column.FitsHeight = true;
   column.Padding = {60, 34};
   AddShadow(sheet, {}, {}).Owner().Add<Backdrop>().Margin = {30, 30};
@@ -45,7 +45,7 @@ Object& AddSheet(Object& canvas) {
 
 void BuildWinPanel(GameScene& scene) {
   scene.MatchWinPanel = &scene.Root.AddChild("MatchWinPanel", {0, -Camera::kStageSize.y});
-  RoundWinPanel& panel = scene.MatchWinPanel->Add<RoundWinPanel>();
+  auto& panel = scene.MatchWinPanel->Add<RoundWinPanel>();
   Object& sheet = AddSheet(AddCanvas(*scene.MatchWinPanel, "Receipt", Layers::kFront));
 
   Object& ribbon =
