@@ -137,7 +137,11 @@ BENCHMARK(GameSceneStart)->Iterations(10)->Unit(benchmark::kMillisecond);
 void FramesOfARun(benchmark::State& state) {
   Sitting sitting;
   Screen screen;
-  Samples frames, painted, drawCalls, textures, memory;
+  Samples frames;
+  Samples painted;
+  Samples drawCalls;
+  Samples textures;
+  Samples memory;
   sitting.Game.AroundFrame = [&](const std::function<void()>& step) {
     const Ref<Object> scene = World::Current().SceneRoot();
     const double frame = MillisecondsOf(CLOCK_THREAD_CPUTIME_ID, [&] {

@@ -30,8 +30,8 @@ bool HoldsAssets(const std::filesystem::path& folder) {
 
 std::filesystem::path FindAssets() {
   const std::filesystem::path top = (WindowPlatform::ProgramFolder() / "..").lexically_normal();
-  const std::filesystem::path built = top / "assets";
-  const std::filesystem::path installed = top / "share" / kProgramName;
+  std::filesystem::path built = top / "assets";
+  std::filesystem::path installed = top / "share" / kProgramName;
   if (HoldsAssets(built)) return built;
   if (HoldsAssets(installed)) return installed;
   throw std::runtime_error(fmt::format("The game's assets are missing: they belong in {} or {}", built.string(),

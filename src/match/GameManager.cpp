@@ -123,7 +123,7 @@ void GameManager::StartNewGame() {
   InitializeGameState(std::move(*run));
 }
 
-void GameManager::InitializeGameState(SaveData state) {
+void GameManager::InitializeGameState(SaveData state) {  // NOLINT(performance-unnecessary-value-param)
   // The steps below read a copy, because any board activation may bring the game's record up to date.
   CurrentSaveData = std::make_shared<SaveData>(state);
   MatchManager& match = MatchManager::Instance();

@@ -12,7 +12,7 @@ namespace {
 constexpr Color kRefusingColor = Color::Bytes(7, 75, 111);
 
 Draggable* DraggedBy(const BoxCollider& collider) {
-  Draggable* draggable = collider.Owner().Get<Draggable>();
+  auto* draggable = collider.Owner().Get<Draggable>();
   return draggable && draggable->IsDragging ? draggable : nullptr;
 }
 

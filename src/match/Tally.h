@@ -42,7 +42,7 @@ float LetterFactor(std::span<const Ref<Item>> knickKnacks, char letter);
 // What a tile scores between its neighbours, either of which may be null.
 inline uint64_t TilePoints(const TileData& tile, float letterFactor, const TileData* left,
                            const TileData* right) {
-  uint64_t points = Saturate<uint64_t>(letterFactor * static_cast<float>(tile.Points));
+  auto points = Saturate<uint64_t>(letterFactor * static_cast<float>(tile.Points));
   if (left) points = left->Enhancement->ModifyAdjacentPoints(points);
   if (right) points = right->Enhancement->ModifyAdjacentPoints(points);
   return points;

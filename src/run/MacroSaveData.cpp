@@ -10,13 +10,13 @@
 
 namespace odds {
 
-void Members(TrayDifficultyCompletion& completion, auto&& member) {
+static void Members(TrayDifficultyCompletion& completion, auto&& member) {
   member("TrayName", completion.TrayName);
   member("Difficulty", completion.Difficulty);
   member("Completed", completion.Completed);
 }
 
-void Members(MacroSaveData& progress, auto&& member) { member("Completions", progress.Completions); }
+static void Members(MacroSaveData& progress, auto&& member) { member("Completions", progress.Completions); }
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 namespace odds {
 
-void Members(WordLengthLevel& entry, auto&& member) {
+static void Members(WordLengthLevel& entry, auto&& member) {
   member("length", entry.length);
   member("level", entry.level);
 }
 
-void Members(EndRound::Data& statistics, auto&& member) {
+static void Members(EndRound::Data& statistics, auto&& member) {
   member("BestWord", statistics.BestWord);
   member("BestWordPoints", statistics.BestWordPoints);
   member("KnickKnacksBought", statistics.KnickKnacksBought);
@@ -21,12 +21,12 @@ void Members(EndRound::Data& statistics, auto&& member) {
   member("FurthestLevel", statistics.FurthestLevel);
 }
 
-void Members(Vector2IntData& point, auto&& member) {
+static void Members(Vector2IntData& point, auto&& member) {
   member("x", point.x);
   member("y", point.y);
 }
 
-void Members(SlotData& cell, auto&& member) {
+static void Members(SlotData& cell, auto&& member) {
   member("Type", cell.Type);
   member("IsCompleted", cell.IsCompleted);
   member("Row", cell.Row);
@@ -35,25 +35,25 @@ void Members(SlotData& cell, auto&& member) {
   member("RandomEventName", cell.RandomEventName);
 }
 
-void Members(BoardData& board, auto&& member) {
+static void Members(BoardData& board, auto&& member) {
   member("BoardIndex", board.BoardIndex);
   member("PlayerCoordinates", board.PlayerCoordinates);
   member("BoardSlots", board.BoardSlots);
 }
 
-void Members(CustomDataEntry& entry, auto&& member) {
+static void Members(CustomDataEntry& entry, auto&& member) {
   member("key", entry.key);
   member("value", entry.value);
 }
 
-void Members(ItemSaveState& item, auto&& member) {
+static void Members(ItemSaveState& item, auto&& member) {
   member("Name", item.Name);
   member("EditionType", item.EditionType);
   member("Rarity", item.Rarity);
   member("SerializedCustomData", item.SerializedCustomData);
 }
 
-void Members(TileSaveState& tile, auto&& member) {
+static void Members(TileSaveState& tile, auto&& member) {
   member("Letter", tile.Letter);
   member("Points", tile.Points);
   member("Mult", tile.Mult);
@@ -63,7 +63,7 @@ void Members(TileSaveState& tile, auto&& member) {
   member("Location", tile.Location);
 }
 
-void Members(SaveData& run, auto&& member) {
+static void Members(SaveData& run, auto&& member) {
   member("SaveVersion", run.SaveVersion);
   member("Money", run.Money);
   member("BallUseCount", run.BallUseCount);

@@ -15,8 +15,8 @@ template <class K, class V>
 class OrderedMap {
  public:
   using value_type = std::pair<K, V>;
-  using iterator = typename std::vector<value_type>::iterator;
-  using const_iterator = typename std::vector<value_type>::const_iterator;
+  using iterator = std::vector<value_type>::iterator;
+  using const_iterator = std::vector<value_type>::const_iterator;
 
   OrderedMap() = default;
   OrderedMap(std::initializer_list<value_type> pairs) {
@@ -41,7 +41,7 @@ class OrderedMap {
 
   // A key that is already there keeps its value and its place.
   std::pair<iterator, bool> emplace(const K& key, V value) {
-    if (const iterator found = find(key); found != end()) return {found, false};
+    if (const auto found = find(key); found != end()) return {found, false};
     _pairs.emplace_back(key, std::move(value));
     return {end() - 1, true};
   }

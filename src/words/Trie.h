@@ -155,12 +155,12 @@ class TrieNode {
  private:
   friend class Trie<T>;
 
-  TrieNode(const Trie<T>& trie, typename Trie<T>::Index index) : _trie(&trie), _index(index) {}
+  TrieNode(const Trie<T>& trie, Trie<T>::Index index) : _trie(&trie), _index(index) {}
 
   const auto& Links() const { return _trie->_nodes[_index]; }
 
   const Trie<T>* _trie;
-  typename Trie<T>::Index _index;
+  Trie<T>::Index _index;
 };
 
 }  // namespace odds

@@ -168,7 +168,7 @@ void Auditor::CheckSaves(Driver& game) {
     SaveManager::Instance().SaveGame();
     const std::string again = Files::Read(SaveManager::SavePath());
     if (Comparable(again) != Comparable(saved))
-      throw Violation("A save loads back to another state:\n" + saved + "\nbecame\n" + again);
+      throw Violation(fmt::format("A save loads back to another state:\n{}\nbecame\n{}", saved, again));
     CheckLog();
   }
 }

@@ -48,19 +48,20 @@ void GiveHeadStart(Driver& game) {
 
 class Playthrough {
  public:
-  explicit Playthrough(const RunPlan& plan) : _plan(plan) {}
+  explicit Playthrough(RunPlan plan) : _plan(std::move(plan)) {}
 
   RunResult Play() {
     RunResult result;
     try {
       PrepareDataFolder(_game);
-      const auto atTitle = Census();
+      const size_t objectsAtTitle = Entity::LivingCount();
+      const size_t listenersAtTitle = ListenerBase::LivingCount;
       result.How = PlayToTheEnd();
       _auditor.CheckSaves(_game);
       Scene::Load("MainMenu");
       _game.Wait(1);
-      if (std::get<0>(Census()) > std::get<0>(atTitle) ||
-          std::get<1>(Census()) > std::get<1>(atTitle) + kStaleListeners) {
+      if (Entity::LivingCount() > objectsAtTitle ||
+          ListenerBase::LivingCount > listenersAtTitle + kStaleListeners) {
         throw Violation("The run left objects or listeners behind");
       }
     } catch (const std::exception& failure) {
@@ -77,7 +78,6 @@ class Playthrough {
   // A static event keeps the listeners of a scene that has ended until it next gets one.
   static constexpr size_t kStaleListeners = 16;
 
-  static std::pair<size_t, size_t> Census() { return {Entity::LivingCount(), ListenerBase::LivingCount}; }
   static bool IsInGame() { return Scene::Name() == "Main"; }
 
   Ending PlayToTheEnd() {

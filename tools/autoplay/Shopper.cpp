@@ -128,6 +128,7 @@ void Shopper::Shop() {
 
 void Shopper::ChooseReward(const RewardStage& stage) {
   std::vector<Draggable*> offers;
+  offers.reserve(stage.Slots.size());
   for (const RewardSlot* slot : stage.Slots) offers.push_back(slot->Offer());
   if (Draggable* offer = Favourite(offers, /*mustPay=*/false)) return Take(*offer);
   _hands.Press(*stage.SkipButton);

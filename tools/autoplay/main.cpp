@@ -12,8 +12,8 @@
 #include "autoplay/Playthrough.h"
 
 // A sanitizer's report then ends in a signal too, and so with the seed.
-extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }   // NOLINT
-extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }  // NOLINT
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
 
 namespace odds {
 namespace {
@@ -31,18 +31,26 @@ bool ReadNumber(std::string_view text, uint64_t& number) {
   return error == std::errc() && end == text.end();
 }
 
+bool ReadTray(std::string_view name, std::string& tray) {
+  tray = name;
+  return name == "Starter" || name == "Volt" || name == "Checkerboard";
+}
+
+bool ReadTier(std::string_view name, DifficultyTier& tier) {
+  const auto* found = std::ranges::find(kDifficultyTiers, name, [](DifficultyTier t) { return NameOf(t); });
+  if (found == std::end(kDifficultyTiers)) return false;
+  tier = *found;
+  return true;
+}
+
 bool ReadOption(std::string_view option, std::string_view value, Request& request) {
   if (option == "--seed") return ReadNumber(value, request.First.Seed);
   if (option == "--runs") return ReadNumber(value, request.Runs);
-  if (option == "--shot") request.First.FailureShot = value;
-  if (option == "--tray") request.First.Tray = value;
-  if (option != "--tier")
-    return option == "--shot" ||
-           (option == "--tray" && (value == "Starter" || value == "Volt" || value == "Checkerboard"));
-
-  const auto tier = std::ranges::find(kDifficultyTiers, value, [](DifficultyTier t) { return NameOf(t); });
-  if (tier != std::end(kDifficultyTiers)) request.First.Tier = *tier;
-  return tier != std::end(kDifficultyTiers);
+  if (option == "--tray") return ReadTray(value, request.First.Tray);
+  if (option == "--tier") return ReadTier(value, request.First.Tier);
+  if (option != "--shot") return false;
+  request.First.FailureShot = value;
+  return true;
 }
 
 std::optional<Request> ReadRequest(std::span<char*> arguments) {
@@ -53,7 +61,9 @@ std::optional<Request> ReadRequest(std::span<char*> arguments) {
       request.First.Phone = true;
     } else if (option == "--chaos") {
       request.First.Chaos = true;
-    } else if (++i == arguments.size() || !ReadOption(option, arguments[i], request)) {
+    } else if (i + 1 < arguments.size() && ReadOption(option, arguments[i + 1], request)) {
+      ++i;
+    } else {
       return std::nullopt;
     }
   }

@@ -33,7 +33,7 @@ std::filesystem::path MakeTemporaryFolder() {
 bool Answers(const Object& object, std::string_view path) {
   if (path == object.Name) return true;
   const size_t slash = path.rfind('/');
-  if (slash == path.npos || path.substr(slash + 1) != object.Name) return false;
+  if (slash == std::string_view::npos || path.substr(slash + 1) != object.Name) return false;
   for (const Object* above = object.Parent(); above; above = above->Parent()) {
     if (Answers(*above, path.substr(0, slash))) return true;
   }
@@ -75,7 +75,7 @@ std::optional<Vec2> FindDestination(const Target& target, const Object* dragged)
   if (shown == candidates.end()) throw DriveError(fmt::format("\"{}\" is hidden", target.Name()));
   const Object* cover = Reach::ObjectAt(Reach::CentreOf(**shown));
   if (!cover) throw DriveError(fmt::format("\"{}\" does not take the pointer", target.Name()));
-  throw DriveError(fmt::format("\"{}\" is covered by \"{}\"", target.Name(), cover->Name));
+  throw DriveError(fmt::format(R"("{}" is covered by "{}")", target.Name(), cover->Name));
 }
 
 }  // namespace
@@ -175,8 +175,8 @@ void Driver::PointerDown(Vec2 world) {
 void Driver::MoveTo(Vec2 world) {
   const Vec2 start = _pointer;
   const float strides = glm::distance(start, world) / (kHandSpeed * _options.FrameSeconds);
-  const float steps = _pointerIsDown ? std::ceil(strides) : 1;
-  for (float step = 1; step < steps; ++step) PlacePointer(Lerp(start, world, step / steps));
+  const int steps = _pointerIsDown ? static_cast<int>(std::ceil(strides)) : 1;
+  for (int step = 1; step < steps; ++step) PlacePointer(Lerp(start, world, static_cast<float>(step) / steps));
   PlacePointer(world);
 }
 

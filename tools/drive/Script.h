@@ -26,7 +26,7 @@ Number NumberIn(std::string_view text) {
 inline Vec2 SizeIn(std::string_view text) {
   const size_t cross = text.find('x');
   const Vec2 size(NumberIn<uint16_t>(text.substr(0, cross)),
-                  cross == text.npos ? 0 : NumberIn<uint16_t>(text.substr(cross + 1)));
+                  cross == std::string_view::npos ? 0 : NumberIn<uint16_t>(text.substr(cross + 1)));
   if (size.x == 0 || size.y == 0) throw DriveError('"' + std::string(text) + "\" is not a size like 1280x720");
   return size;
 }

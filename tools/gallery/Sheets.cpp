@@ -45,7 +45,7 @@ void FillWithEditions(Object& canvas) {
   int index = 0;
   for (const auto& [name, material] : editions) {
     for (int column = 0; column < kColumns; ++column) {
-      AddItem(AddCell(canvas, index++, name), KnickKnackTable()[column * 3]).Material = material;
+      AddItem(AddCell(canvas, index++, name), KnickKnackTable()[size_t{3} * column]).Material = material;
     }
   }
 }

@@ -8,7 +8,7 @@ has_sign() {
   esac
 }
 
-# Installs what `play` or `check` lacks. Where there is no apt, it names that and fails.
+# Installs what `play`, `check` or `all` lacks. Where there is no apt, it names that and fails.
 require_packages() {
   local purpose=$1 package needed_by sign missing=() as_root=() is_debian=false statuses
   if [[ -e /etc/debian_version ]] && command -v apt-get >/dev/null; then

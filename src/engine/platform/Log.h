@@ -37,6 +37,7 @@ class Capture {
  public:
   explicit Capture(Severity lowest = Severity::Info);
   int Count(std::string_view text) const;
+  // NOLINTNEXTLINE(readability-container-contains): this is the function that it suggests
   bool Contains(std::string_view text) const { return Count(text) > 0; }
 
   std::vector<std::string> Lines;

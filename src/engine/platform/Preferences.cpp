@@ -30,7 +30,8 @@ Values Parse(std::string_view text) {
     const std::string_view line = text.substr(0, end);
     const size_t equals = line.rfind('=');
     const std::optional<double> value = ParseValue(line.substr(equals + 1));
-    if (end == text.npos || equals == line.npos || !value) throw std::runtime_error("Not a setting");
+    if (end == std::string_view::npos || equals == std::string_view::npos || !value)
+      throw std::runtime_error("Not a setting");
     values[std::string(line.substr(0, equals))] = *value;
     text.remove_prefix(end + 1);
   }

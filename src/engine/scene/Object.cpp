@@ -125,6 +125,7 @@ void Object::DestroyNow() {
 
 void Object::DestroyChildrenNow() {
   std::vector<Object*> children;
+  children.reserve(_children.size());
   for (const auto& child : _children) children.push_back(child.get());
   for (Object* child : children) child->DestroyNow();
 }

@@ -101,7 +101,7 @@ Tween PlayWobble(Object* object, float seconds, std::function<Wobble(float)> off
   motion.Apply = [show, offset = std::move(offset)](float t) { show(offset(Clamp01(t))); };
   motion.End = [object, shown, show] {
     show({});
-    shown->reset();
+    *shown = std::nullopt;
     object->EndWobble();
   };
   return Play(object, seconds, std::move(motion)).Ease(Easing::Linear);

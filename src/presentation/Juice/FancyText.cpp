@@ -22,7 +22,8 @@ std::vector<std::string> Characters(std::string_view text) {
   std::vector<std::string> characters;
   while (!text.empty()) {
     const char* start = text.data();
-    while (text.starts_with('<') && text.find('>') != text.npos) text.remove_prefix(text.find('>') + 1);
+    while (text.starts_with('<') && text.find('>') != std::string_view::npos)
+      text.remove_prefix(text.find('>') + 1);
     if (!text.empty()) Utf8::TakeCharacter(text);
     characters.emplace_back(start, text.data());
   }

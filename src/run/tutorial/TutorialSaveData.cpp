@@ -5,7 +5,7 @@
 
 namespace odds {
 
-void Members(TutorialSaveData& progress, auto&& member) {
+static void Members(TutorialSaveData& progress, auto&& member) {
   member("CompletedTutorials", progress.CompletedTutorials);
 }
 

@@ -25,7 +25,8 @@ FontMetrics& HeadlessPlatform::Fonts() { return SharedFonts(); }
 int HeadlessPlatform::TimesPlayed(std::string_view clip) const {
   return static_cast<int>(std::ranges::count_if(Sounds, [clip](const PlayedSound& sound) {
     const std::string& name = sound.Clip->Name;
-    return name.starts_with(clip) && name.find_first_not_of("0123456789", clip.size()) == name.npos;
+    return name.starts_with(clip) &&
+           name.find_first_not_of("0123456789", clip.size()) == std::string_view::npos;
   }));
 }
 

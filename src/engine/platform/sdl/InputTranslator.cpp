@@ -52,6 +52,7 @@ void InputTranslator::Translate(const SDL_Event& event, Vec2 windowPoints, Vec2 
         _queue.Push(PointerLost{});
       }
       break;
+    default: break;
   }
 }
 
