@@ -6,7 +6,7 @@ namespace odds::Random {
 namespace {
 
 // The standard fixes this generator's output but not its distributions', so the ranges are worked out here.
-std::mt19937_64 generator;  // NOLINT(bugprone-random-generator-seed): the world seeds it
+std::mt19937_64 generator;
 
 }  // namespace
 

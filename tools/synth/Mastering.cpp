@@ -62,6 +62,7 @@ void AddRoom(Channels& channels, double amount, double decay) {
   for (const std::size_t delay : kDiffuserDelays) Diffuse(source, delay);
 
   std::vector<Wall> walls;
+  walls.reserve(std::size(kWallDelays));
   for (const std::size_t delay : kWallDelays) {
     walls.push_back({Signal(delay), FromDecibels(-60.0 * delay / (decay * kSampleRate))});
   }
