@@ -34,7 +34,7 @@ bool DeadHandWatch::CanSpell(const MatchManager& match, std::string letters) {
 }
 
 bool DeadHandWatch::WouldNewHandHelp() const {
-  return Match->InMatch && Match->CanMoveTiles() && !CanSpell(*Match, Match->BoardLetters()) &&
+  return Match->CanMoveTiles() && !CanSpell(*Match, Match->BoardLetters()) &&
          CanSpell(*Match, Match->AllLetters());
 }
 

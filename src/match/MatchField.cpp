@@ -16,7 +16,7 @@
 namespace odds {
 
 bool MatchManager::CanMoveTiles() const {
-  return !DoingTileOperations && !GameManager::Instance().HasRunEnded();
+  return InMatch && !DoingTileOperations && !GameManager::Instance().HasRunEnded();
 }
 
 void MatchManager::OnLetterTileClicked(Tile& tile) {

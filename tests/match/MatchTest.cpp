@@ -34,6 +34,19 @@ class MatchTest : public GameTest {
   }
 };
 
+TEST_F(MatchTest, AWonMatchTakesNoMoreWordsWhileItsButtonsAreStillInView) {
+  Match().Score = Walker().RoundTarget();
+  SetHand("cat");
+  Spell("cat");
+  game->Click(Match().submitButton);
+  Await("the win", [] { return !Match().InMatch; });
+
+  game->Click(Match().DrawBlankButton);
+  game->Click(Match().submitButton);
+  EXPECT_EQ(Field(), "");
+  EXPECT_EQ(Match().CurrentWords, 1);
+}
+
 TEST_F(MatchTest, OnlyAHandWithoutAnyWordIsDealtAgain) {
   struct Case {
     const char* Hand;

@@ -32,7 +32,7 @@ const std::set<std::string_view> kTileStickers = {"Bust",   "Log",  "Chalk", "Cr
                                                   "Pillow", "Ring", "Screw", "Trash", "Mirror"};
 const std::set<std::string_view> kDeclining = {"SkipButton", "RejectButton", "BluePillButton"};
 
-bool IsMyTurnInMatch() { return MatchManager::Instance().InMatch && MatchManager::Instance().CanMoveTiles(); }
+bool IsMyTurnInMatch() { return MatchManager::Instance().CanMoveTiles(); }
 
 }  // namespace
 
@@ -137,7 +137,10 @@ void Player::PlayMatch() {
   // A Diamond tile takes a moment to show its letter, and a boss to take a tile away.
   _game.Wait(0.4f);
   if (!IsMyTurnInMatch()) return;
-  const std::optional<Spelling> word = ChooseWord();
+  std::optional<Spelling> word = ChooseWord();
+  if (!word && !match.tray->IsEmpty() && PersistentZone::Instance().IsItemEnabled("Voucher")) {
+    word = Spelling(1, match.tray->OrderedContents().front());
+  }
   if (!word) {
     _hasDeadHand = !DeadHandWatch::CanSpell(match, match.AllLetters());
     return;
