@@ -48,7 +48,8 @@ void Draggable::OnDestroy() {
   if (visual) {
     visual->Owner().DestroyNow();
   } else {
-    Log::Warning("Draggable visual is null when destroying tile!");
+    // Nothing to warn a player of: a used item drops its visual early, and a closing scene may take it first.
+    Log::Info("Draggable visual is null when destroying tile!");
   }
   HandleDestroy();
 }

@@ -72,6 +72,7 @@ TEST_P(TutorialLessons, DoingAsToldFinishesEveryTrack) {
   for (options.Seed = 1; options.Seed <= 4; ++options.Seed) {
     SCOPED_TRACE(options.Seed);
     BeginTutorial();
+    const Log::Capture terminal(Log::Severity::Warning);
     std::set<const TutorialStep*> shown;
     player->OnStep = [&](const TutorialStep& step) {
       shown.insert(&step);
@@ -88,6 +89,7 @@ TEST_P(TutorialLessons, DoingAsToldFinishesEveryTrack) {
     };
     EXPECT_EQ(std::ranges::count_if(Match().AllTiles(), isGold), 2);
     EXPECT_EQ(Game().WordLengthLevels.at(6).level, 2);
+    EXPECT_THAT(terminal.Lines, IsEmpty());
   }
 }
 
