@@ -255,7 +255,7 @@ Lesson Rerolling() {
           "",
           {
               {.Says = "Nothing else you fancy? {Click} Reroll to pay for new offers.",
-               .Box = OnCanvas(420, 710),
+               .Box = OnCanvas(1300, 710),
                .Lifts = {"RerollButton", "Money"},
                .PointsAt = "RerollButton",
                .Until = &Step::GoNextOnReroll,
@@ -277,7 +277,7 @@ Lesson EventsAndBoss() {
            .Delay = 0.7f},
           {.Says = "The boss bends the rules of its match. {ToPeek} it to plan ahead. Beat all four bosses "
                    "to win. Good luck!",
-           .Box = kRight,
+           .Box = kLeft,
            .Lifts = {"Slot 15"}},
       }};
 }
