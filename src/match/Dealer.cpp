@@ -9,6 +9,7 @@
 #include "presentation/HapticManager.h"
 #include "run/tutorial/TutorialManager.h"
 #include "words/Letters.h"
+#include "words/Strings.h"
 
 namespace odds {
 namespace {
@@ -46,7 +47,11 @@ void Dealer::FillBag(std::string_view letters) {
 }
 
 void Dealer::Grant(std::string_view letters, EnhancementType enhancement) {
-  for (char letter : letters) {
+  for (const char letter : Strings::ToLower(letters)) {
+    if (!Letters::POINT_VALUES.contains(letter)) {
+      Log::Warning("[Dealer] No tile has the letter '{}'", letter);
+      continue;
+    }
     TileData data = TileData::Of(letter);
     EnhancementDB::InitEnhancement(data, enhancement);
     PutInTray(_match.CreateTile(std::move(data)));

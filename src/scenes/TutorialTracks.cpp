@@ -183,37 +183,35 @@ Lesson RisingTargets() {
 
 Lesson UseTheCrown(bool phone) {
   const std::vector<std::string> tilesAndCrown{"MatchBottomRow", "FieldRow", "Crown"};
-  return {
-      "UseTheCrown",
-      Trigger::OnBeforeNewHand,
-      "oc",
-      {
-          {.Says = "Time to try your Crown. Stickers work on the tiles you lay out. {Click} the C.",
-           .Box = kTopLeft,
-           .Lifts = tilesAndCrown,
-           .Letter = 'c',
-           .Delay = 0.5f},
-          {.Says = "The Crown takes two tiles at once. Add the O.",
-           .Box = kTopLeft,
-           .Lifts = tilesAndCrown,
-           .Letter = 'o'},
-          {.Says = phone ? "Now drag the Crown down and drop it on Use."
-                         : "Now click the Crown, then its Play button.",
-           .Box = kTopLeft,
-           .Lifts = {"Crown", "FieldRow", "UseZone"},
-           .PointsAt = "Crown",
-           .DragsTo = "UseZone",
-           .Until = &Step::GoNextOnStickerUsed},
-          {.Says = "Gold tiles earn {money}$1{end} each time you play them.",
-           .Box = kTop,
-           .Lifts = kTiles,
-           .Delay = 0.7f},
-          {.Says =
-               "Now spell a word of your own. Your Steak loves nouns! To take a tile back, {click} it again.",
-           .Box = kTop,
-           .Lifts = kTiles,
-           .Also = &Step::ShowIcon},
-      }};
+  return {"UseTheCrown",
+          Trigger::OnBeforeNewHand,
+          "oc",
+          {
+              {.Says = "Time to try your Crown. Stickers work on the tiles you lay out. {Click} the C.",
+               .Box = kTopLeft,
+               .Lifts = tilesAndCrown,
+               .Letter = 'c',
+               .Delay = 0.5f},
+              {.Says = "The Crown takes two tiles at once. Add the O.",
+               .Box = kTopLeft,
+               .Lifts = tilesAndCrown,
+               .Letter = 'o'},
+              {.Says = phone ? "Now drag the Crown down onto the Use box that opens below."
+                             : "Now click the Crown, then its Play button.",
+               .Box = kTopLeft,
+               .Lifts = {"Crown", "FieldRow", "UseZone"},
+               .PointsAt = "Crown",
+               .DragsTo = "UseZone",
+               .Until = &Step::GoNextOnStickerUsed},
+              {.Says = "Gold tiles earn {money}$1{end} each time you play them.",
+               .Box = kTop,
+               .Lifts = kTiles,
+               .Delay = 0.7f},
+              {.Says = "{Click} Ok, then spell a word of your own. Your Steak loves nouns!",
+               .Box = kTop,
+               .Lifts = kTiles,
+               .Also = &Step::ShowIcon},
+          }};
 }
 
 Lesson BagAndLevels() {
@@ -229,7 +227,7 @@ Lesson BagAndLevels() {
                    "{Click} Levels to see them.",
                    &Step::GoNextOnReferenceOpened),
               kReadThePage,
-              {.Says = "Stuck? Shuffle mixes your tray and Delete takes a tile back.{OrType}",
+              {.Says = "Stuck? Shuffle mixes your tray. To take a tile back, {click} it or use Delete.{OrType}",
                .Box = OnCanvas(960, 540),
                .Lifts = {"shuffleButton", "backspaceButton"},
                .Also = &Step::ShowIcon},
@@ -307,7 +305,7 @@ std::string Worded(const std::string& says, bool phone) {
                      "ToPeek"_a = pick("Point at", "Press and hold"),                        //
                      "ToBuy"_a = pick("Click it to buy it.", "Drag it up to buy it."),       //
                      "ToTake"_a = pick("Click one to take it.", "Drag one up to take it."),  //
-                     "OrType"_a = pick(" Typing works too.", ""),                            //
+                     "OrType"_a = pick(" You can also type the letters.", ""),               //
                      "points"_a = "<color=#0B7FC0>", "mult"_a = "<color=#D45F00>",
                      "money"_a = "<color=#A87400>", "end"_a = "</color>");
 }

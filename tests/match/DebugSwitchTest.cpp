@@ -24,7 +24,7 @@ TEST_F(DebugSwitchTest, EachActsOnceAndClearsItself) {
   EndRound& summary = EndRound::Instance();
   MacroSaveManager& progress = MacroSaveManager::Instance();
   Score& popUp = Instantiate(ScoreManager::Instance().scorePrefab, ScoreManager::Instance().Parent);
-  match.DebugLettersToGrant = "qi";
+  match.DebugLettersToGrant = "Qi!";  // what no tile can be is left out
   bar.DebugValue = 25;
   Transitioner::Instance().ShowMatchWin();  // a hidden receipt looks at no switch
   const auto wins = [&] { return progress.CurrentMacroData().Completions.size(); };

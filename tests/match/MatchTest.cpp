@@ -197,7 +197,7 @@ TEST_F(MatchTest, DisablingABossFreesTheWordInTheField) {
 }
 
 TEST_F(MatchTest, GatesHoldTheirControls) {
-  SetHand("cat");
+  SetHand("catsdog");
   Match().FocusLetter('c');
   game->Type("ac");
   EXPECT_EQ(Field(), "c");
@@ -206,6 +206,9 @@ TEST_F(MatchTest, GatesHoldTheirControls) {
   Match().SetDisallowBlanks(true);
   game->Click(Laid(0));
   game->Press(Key::BackQuote);
+  const std::string tray = LettersOf(*Match().tray);
+  for (int i = 0; i < 5; ++i) game->Press(Key::Tab);
+  EXPECT_EQ(LettersOf(*Match().tray), tray);
   Match().WordsRequireBlanks = true;
   game->Type("azt");
   EXPECT_EQ(Field(), "cat");

@@ -59,7 +59,10 @@ bool TutorialManager::HasSeenTrack(Trigger type) const {
   return !GameManager::Instance().IsTutorialRun || std::ranges::any_of(Tracks, isSeen);
 }
 
-std::string TutorialManager::ForceWord() const { return _currentTrack ? _currentTrack->ForceWord : ""; }
+// Only while its track runs: a hand dealt later should not look rigged.
+std::string TutorialManager::ForceWord() const {
+  return IsActive && _currentTrack ? _currentTrack->ForceWord : "";
+}
 
 void TutorialManager::Start() {
   MatchManager::Instance().OnNewHand.Add(this, &TutorialManager::OnNewHand);
