@@ -24,6 +24,7 @@ BlankChooser::BlankChooser(const TileGroup& row)
   _reading.Data = row.Data;
   _reading.RawWord = _reading.Word = row.RawWord;
   _reading.IsValidWord = true;
+  for (size_t i = 0; i < row.Data.size(); ++i) _places.push_back(i);
   if (_reading.TakeLevel()) _base = {_reading.BasePoints, _reading.BaseMult};
   for (const Item* knickKnack : _knickKnacks) _estimators.push_back({knickKnack, knickKnack->ReadsLetters()});
 }
@@ -61,7 +62,11 @@ void BlankChooser::LayOut(const Definition& word) {
       Log::Error("No blank tile found");
       continue;
     }
-    _reading.Data[i] = _row.Data[place];
+    // Copying a tile costs a count of its enhancement's owners, so it is copied only when it changes.
+    if (_places[i] != place) {
+      _reading.Data[i] = _row.Data[place];
+      _places[i] = place;
+    }
     _reading.Data[i].Letter = _reading.RawWord[i] = _reading.Word[i] = letter;
   }
 }

@@ -33,7 +33,8 @@ class BlankChooser {
   const MatchManager& _match;
   std::vector<Ref<Item>> _knickKnacks;
   TileGroup _reading;
-  std::string _pool;  // the letters of the row that the reading has not taken yet
+  std::string _pool;            // the letters of the row that the reading has not taken yet
+  std::vector<size_t> _places;  // where in the row each tile of the reading comes from
   Tally _base{.Mult = 1};
   std::array<std::optional<float>, 1 << CHAR_BIT> _letterFactors;
 

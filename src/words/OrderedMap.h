@@ -1,12 +1,19 @@
 // A small map that enumerates its pairs in the order their keys were first added, for wherever that
-// order reaches the player or a saved file. It reads like std::map but is a vector inside: lookups
-// are linear, and adding a key invalidates references and iterators.
+// order reaches the player or a saved file. It reads like std::map but is a vector inside: adding a key
+// invalidates references and iterators. Lookups are linear, but for text keys, which can be as many as the
+// words of a run and are looked up for every word that the blanks might spell. Keys are not to be changed
+// through an iterator.
 #pragma once
 
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace odds {
@@ -43,18 +50,34 @@ class OrderedMap {
   std::pair<iterator, bool> emplace(const K& key, V value) {
     if (const auto found = find(key); found != end()) return {found, false};
     _pairs.emplace_back(key, std::move(value));
+    if constexpr (kHashed) _index.emplace(key, size() - 1);
     return {end() - 1, true};
   }
 
-  void clear() { _pairs.clear(); }
+  void clear() {
+    _pairs.clear();
+    if constexpr (kHashed) _index.clear();
+  }
 
   // Equal maps hold the same pairs in the same order.
   bool operator==(const OrderedMap&) const = default;
 
  private:
+  static constexpr bool kHashed = std::is_same_v<K, std::string>;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  using Index = std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>;
+
   std::ptrdiff_t IndexOf(const auto& key) const {
-    const auto hasKey = [&key](const value_type& pair) { return pair.first == key; };
-    return std::ranges::find_if(_pairs, hasKey) - begin();
+    if constexpr (kHashed) {
+      const auto found = _index.find(std::string_view(key));
+      return static_cast<std::ptrdiff_t>(found == _index.end() ? size() : found->second);
+    } else {
+      const auto hasKey = [&key](const value_type& pair) { return pair.first == key; };
+      return std::ranges::find_if(_pairs, hasKey) - begin();
+    }
   }
 
   auto& ValueAt(auto position) const {
@@ -63,6 +86,8 @@ class OrderedMap {
   }
 
   std::vector<value_type> _pairs;
+  // Where each text key stands in _pairs.
+  [[no_unique_address]] std::conditional_t<kHashed, Index, std::monostate> _index;
 };
 
 }  // namespace odds

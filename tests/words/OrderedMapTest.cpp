@@ -18,6 +18,11 @@ TEST(OrderedMap, AKeyKeepsItsPlace) {
   EXPECT_THROW(counts.at("ant"), std::out_of_range);
   ++counts["ant"];
   EXPECT_EQ(counts, (Counts{{"zoo", 2}, {"owl", 7}, {"ant", 1}}));
+  EXPECT_EQ(counts.find(std::string_view("ant")) - counts.begin(), 2);
+  counts.clear();
+  EXPECT_FALSE(counts.contains("zoo"));
+  ++counts["owl"];
+  EXPECT_EQ(counts, (Counts{{"owl", 1}}));
 }
 
 TEST(SerializableDictionary, RoundTripsInOrderAndIgnoresSurplusValues) {

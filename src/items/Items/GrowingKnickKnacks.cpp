@@ -38,9 +38,9 @@ std::string Boomerang::Description() const {
 
 // The word being scored has been counted already, so a replay is a count of two.
 float Boomerang::GrowthFor(const TileGroup& word) const {
-  const bool replayed = std::ranges::any_of(
-      MatchManager::Instance().WordPlayedCount,
-      [&word](const auto& played) { return played.second >= 2 && played.first == word.Word; });
+  const OrderedMap<std::string, int>& counts = MatchManager::Instance().WordPlayedCount;
+  const auto played = counts.find(word.Word);
+  const bool replayed = played != counts.end() && played->second >= 2;
   return replayed ? 3 - std::min(Grown, 0.f) : 0;
 }
 
