@@ -1,13 +1,19 @@
-// A real window, on the virtual display that the test is started in, and real input from xdotool.
+// A real window, on the virtual display that the test is started in, real input from xdotool, and what the
+// window shows as xwd photographs it.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <future>
 
 #include "engine/draw/Label.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/sdl/WindowPlatform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -41,26 +47,107 @@ class Witness : public Component, public PointerHandler {
   std::future<int> _hand;
 };
 
-// The gestures begin over a box in the upper right of the window.
-std::string HeardInWindow(bool forTouch, const std::string& gestures) {
+// A photograph in xwd's format: a header of big-endian numbers, a colour table, then rows of pixels.
+class Photograph {
+ public:
+  explicit Photograph(std::string bytes) : _bytes(std::move(bytes)) {
+    if (_bytes.size() < 100) return;
+    _width = Field(4);
+    _height = Field(5);
+    _bytesPerLine = Field(12);
+    _start = Field(0) + 12 * Field(19);
+    if (Field(11) != 32 || _bytes.size() < _start + _bytesPerLine * _height) _width = _height = 0;
+  }
+
+  // How many pixels of the part from `from` to `to` (shares of the width and height, from the upper left)
+  // have about this colour.
+  int CountNear(uint32_t rgb, Vec2 from, Vec2 to) const {
+    int count = 0;
+    for (auto y = static_cast<uint32_t>(from.y * _height); y < static_cast<uint32_t>(to.y * _height); ++y) {
+      for (auto x = static_cast<uint32_t>(from.x * _width); x < static_cast<uint32_t>(to.x * _width); ++x) {
+        count += IsNear(PixelAt(x, y), rgb);
+      }
+    }
+    return count;
+  }
+
+ private:
+  uint32_t Field(size_t index) const {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(_bytes[4 * index + i]);
+    return value;
+  }
+  // A 24-bit screen keeps its pixels with the blue byte first.
+  uint32_t PixelAt(uint32_t x, uint32_t y) const {
+    const size_t at = _start + y * _bytesPerLine + 4 * x;
+    uint32_t pixel = 0;
+    for (size_t i = 3; i < 4; --i) pixel = pixel << 8 | static_cast<uint8_t>(_bytes[at + i]);
+    return pixel & 0xFFFFFF;
+  }
+  static bool IsNear(uint32_t a, uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      if (std::abs(static_cast<int>(a >> shift & 255) - static_cast<int>(b >> shift & 255)) > 12) return false;
+    }
+    return true;
+  }
+
+  std::string _bytes;
+  uint32_t _width = 0;
+  uint32_t _height = 0;
+  uint32_t _bytesPerLine = 0;
+  size_t _start = 0;
+};
+
+constexpr uint32_t kPatchColour = 0x14A8F6;
+constexpr uint32_t kTextColour = 0xF68014;
+
+struct Seen {
+  std::string Heard;
+  Photograph Shown;
+};
+
+// The gestures begin over a box in the upper right of the window, which says "Here". A patch of colour lies
+// in the lower left. The window is photographed last.
+Seen SeenInWindow(bool forTouch, const std::string& gestures) {
   setenv("SDL_VIDEODRIVER", "x11", true);
   setenv("ALSOFT_DRIVERS", "null", true);
   const std::filesystem::path assets = ODDS_ASSET_DIR;
+  const std::string photograph = testing::TempDir() + "window.xwd";
+  std::filesystem::remove(photograph);
   WindowPlatform platform({"Witness", assets, assets / "Sprites/Icon.png", forTouch});
   World world(platform, {assets, testing::TempDir() + "no-such-folder"});
+  Object& patch = Scene::Create("Patch");
+  patch.SetPosition({-12, -6});
+  SpriteRenderer& colour = patch.Add<SpriteRenderer>();
+  colour.Sprite = Resources::Sprite("Sprites/UI/Square");
+  colour.Size = Vec2(8, 6);
+  colour.Tint = Color::Hex(kPatchColour);
   Object& box = Scene::Create("Box");
   box.SetPosition({12, 6});
   box.Add<BoxCollider>().Size = {10, 8};
   Label& label = box.Add<Label>();
-  label.Text = "<color=#F68014>Here</color>";
+  label.Text = fmt::format("<color=#{:06X}>Here</color>", kTextColour);
   label.FontSize = 2;
   Witness& witness = box.Add<Witness>();
   witness.Gestures =
       "xdotool search --sync --onlyvisible --name Witness windowfocus --sync mousemove --window %1 500 70"
       " && xdotool " +
-      gestures + " && xdotool key Return";
+      gestures + " && xwd -silent -name Witness -out " + photograph + " && xdotool key Return";
   platform.Run(world);
-  return witness.Heard;
+  return {witness.Heard, Photograph(Files::Exists(photograph) ? Files::Read(photograph) : "")};
+}
+
+std::string HeardInWindow(bool forTouch, const std::string& gestures) {
+  return SeenInWindow(forTouch, gestures).Heard;
+}
+
+TEST(WindowTest, ShowsSpritesAndRichTextWhereTheyStand) {
+  const Photograph shown = SeenInWindow(false, "sleep 0.5").Shown;
+  // The patch covers a fifth of the width and a quarter of the height.
+  EXPECT_GT(shown.CountNear(kPatchColour, {0.1f, 0.65f}, {0.3f, 0.9f}), 1000);
+  EXPECT_EQ(shown.CountNear(kPatchColour, {0.5f, 0}, {1, 1}), 0);
+  EXPECT_GT(shown.CountNear(kTextColour, {0.65f, 0.1f}, {0.95f, 0.4f}), 50);
+  EXPECT_EQ(shown.CountNear(kTextColour, {0, 0.5f}, {0.5f, 1}), 0);
 }
 
 TEST(WindowTest, AnswersTheMouseAndTheKeyboard) {

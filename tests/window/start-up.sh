@@ -20,9 +20,18 @@ mkdir bin
 cp "$game" bin/alone
 refuses "assets are missing" bin/alone
 
-"$game" &
-timeout 60 xdotool search --sync --onlyvisible --name "Odds & Words" sleep 1
-kill $!
-wait $!
+# starts ENV...: the window opens, the game ends cleanly when told to, and its log holds no error.
 log=data/odds-and-words/log.txt
-[[ -f $log ]] && ! grep "^Error" $log
+starts() {
+  rm -f $log
+  env "$@" "$game" &
+  timeout 60 xdotool search --sync --onlyvisible --name "Odds & Words" sleep 1
+  kill $!
+  wait $!
+  [[ -f $log ]] && ! grep "^Error" $log
+}
+
+starts
+# Without a sound device it plays silently.
+starts ALSOFT_DRIVERS=none
+grep -q "no sound device" $log
