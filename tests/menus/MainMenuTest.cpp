@@ -93,8 +93,16 @@ TEST_F(Menu, ContinueKeepsTheRunEvenIfItsTrayIsLockedAndNewRunReplacesIt) {
 
 TEST_F(Menu, ContinuingAnUnreadableRunStartsANewOneOnTheFirstTray) {
   LaunchPastTheTutorial();
-  Files::Replace(SaveManager::SavePath(), "{ not a run");
+  MacroSaveManager::Instance().MarkCompleted("Starter", Novice);
+  // A run on another tray, whose file is damaged before the title screen comes back.
   OpenSelection();
+  Press("RightButton");
+  Press("StartButton");
+  EXPECT_EQ(Saved().SelectedTrayName, "Volt");
+  Files::Replace(SaveManager::SavePath(), "{ not a run");
+  Press("MenuButton");
+  Press("MainMenuButton");
+  Press("PlayButton");
   ExpectError("Error loading game: ");
   Press("StartButton");
   EXPECT_EQ(Saved().SelectedTrayName, "Starter");
