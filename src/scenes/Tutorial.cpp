@@ -46,7 +46,6 @@ void AddInstructions(TutorialManager& tutorial) {
   tutorial.CanvasObject = canvas;
   tutorial.InstructionContainer = box;
   tutorial.InstructionText = AddFancyText(text);
-  tutorial.InstructionText->wordInterval = 0.025f;
   tutorial.Icon = AddBadge(box, "Icon", "UI/Bulb");
   tutorial.BagIcon = AddBadge(box, "BagIcon", "UI/Bag");
   tutorial.NextButton = AddButton(canvas, "NextButton", "Next", {}, {200, 92}, kGoButton);

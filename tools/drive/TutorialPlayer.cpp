@@ -3,8 +3,10 @@
 #include "engine/ui/Button.h"
 #include "presentation/HighlightCircle.h"
 #include "presentation/HighlightDrag.h"
+#include "presentation/Juice/FancyText.h"
 #include "run/tutorial/TutorialManager.h"
 #include "run/tutorial/TutorialStep.h"
+#include "words/Strings.h"
 
 namespace odds {
 namespace {
@@ -30,6 +32,10 @@ const TutorialStep& TutorialPlayer::ReadStep() {
   for (;;) {
     if (!_driver.WaitUntil([&] { return tutorial.ShownStep(); })) throw DriveError("No tutorial step shows");
     const TutorialStep& step = *tutorial.ShownStep();
+    // A player reads to the end of what is being written.
+    _driver.WaitUntil([&] {
+      return !IsShown(step) || Strings::Trim(tutorial.InstructionText->String()) == Strings::Trim(step.Text);
+    });
     _driver.Wait(kReadingSeconds);
     if (IsShown(step)) return step;
   }
