@@ -30,7 +30,7 @@ void MatchKeys::Play() {
   } else if (Input::KeyDown(Key::Return)) {
     if (Match->submitButton->Interactable) Match->SubmitWord();
   } else if (Input::KeyDown(Key::Tab)) {
-    if (!Match->DisableLetterControl) Match->ShuffleTiles();
+    if (Match->shuffleButton->Interactable) Match->ShuffleTiles();
   } else if (Input::KeyDown(Key::BackQuote)) {
     if (!Match->DisableLetterControl) Match->DrawNewHand();
   } else {
