@@ -1,20 +1,19 @@
 #include "presentation/HighlightDrag.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/time/Animate.h"
 #include "engine/ui/Canvas.h"
 
 namespace odds {
 
+void HighlightDrag::HandleAwake() {
+  WatchSwitch(testAnimation, [this] { Activate(debugStartPos, debugEndPos); });
+}
+
 // It may have been activated earlier in the scene's first frame.
 void HighlightDrag::Start() {
   if (!_wanted) Deactivate();
-}
-
-void HighlightDrag::Update() {
-  if (std::exchange(testAnimation, false)) Activate(debugStartPos, debugEndPos);
 }
 
 void HighlightDrag::OnEnable() {

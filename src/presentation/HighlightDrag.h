@@ -30,8 +30,8 @@ class HighlightDrag : public Singleton<HighlightDrag> {
   void Deactivate();
 
  protected:
+  void HandleAwake() override;
   void Start() override;
-  void Update() override;
   void OnEnable() override;
   void OnDisable() override { animationSequence.Kill(); }
 

@@ -14,6 +14,11 @@ namespace {
 constexpr float kHideShare = 0.75f;
 }  // namespace
 
+void ScreenOverlay::Awake() {
+  WatchSwitch(DebugHide, [this] { Hide(); });
+  WatchSwitch(DebugShow, [this] { Show(); });
+}
+
 void ScreenOverlay::Show() {
   ++OpenCount;
   if (ForceShowOverlay) {
@@ -47,8 +52,6 @@ Tween ScreenOverlay::Slide(float dimmerAlpha, float y, float alpha, float second
 }
 
 void ScreenOverlay::Update() {
-  if (std::exchange(DebugHide, false)) Hide();
-  if (std::exchange(DebugShow, false)) Show();
   if (std::fmod(Time::Now(), 0.1) < 0.01) Log::Info("OpenCount: {}", OpenCount);
 }
 

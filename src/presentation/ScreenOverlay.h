@@ -34,6 +34,7 @@ class ScreenOverlay : public Component {
   void Hide();
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:

@@ -5,10 +5,13 @@
 #include "match/RoundWinPanel.h"
 #include "match/Score.h"
 #include "match/ScoreManager.h"
+#include "presentation/HighlightDrag.h"
 #include "presentation/Juice/FancyText.h"
 #include "presentation/ScreenOverlay.h"
 #include "presentation/Transitioner.h"
 #include "run/MacroSaveManager.h"
+#include "run/events/QuestionMarkLevel.h"
+#include "run/events/RandomEventDB.h"
 #include "support/GameTest.h"
 
 namespace odds {
@@ -27,6 +30,11 @@ TEST_F(DebugSwitchTest, EachActsOnceAndClearsItself) {
   match.DebugLettersToGrant = "Qi!";  // what no tile can be is left out
   bar.DebugValue = 25;
   Transitioner::Instance().ShowMatchWin();  // a hidden receipt looks at no switch
+  // These show what is hidden, and so not running.
+  ScreenOverlay& pause = *Game().PauseScreen;
+  HighlightDrag& hint = HighlightDrag::Instance();
+  QuestionMarkLevel& event = *RandomEventDB::Instance().AllLevels.front();
+  hint.debugEndPos = {4, 2};
   const auto wins = [&] { return progress.CurrentMacroData().Completions.size(); };
 
   const struct {
@@ -41,6 +49,10 @@ TEST_F(DebugSwitchTest, EachActsOnceAndClearsItself) {
       {popUp.DebugShow, [&] { return popUp.scoreText->Text == "+100"; }},
       {receipt.DebugShow, [&] { return receipt.LineItems.size() == 4; }},
       {receipt.DebugShowSmall, [&] { return receipt.LineItems.size() == 3; }},
+      {pause.DebugShow, [&] { return ScreenOverlay::AnyOpen(); }},
+      {pause.DebugHide, [&] { return !pause.IsRunning(); }},
+      {hint.testAnimation, [&] { return hint.IsRunning() && hint.endPos != hint.startPos; }},
+      {event.DebugSetup, [&] { return event.IsRunning(); }},
       {summary._DebugLose, [&] { return summary.MoneySpentText->Text == "$1,000"; }},
       {summary._DebugHide, [&] { return !ScreenOverlay::AnyOpen(); }},
       {summary._DebugWin, [&] { return summary.TitleText->Text == "You Win!"; }},

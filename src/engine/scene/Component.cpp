@@ -17,6 +17,10 @@ RoutineHandle Component::StartRoutine(Routine routine) { return Routines::Start(
 
 std::string Component::TypeName() const { return SimpleTypeName(typeid(*this)); }
 
+void Component::WatchSwitch(bool& flag, std::function<void()> action) {
+  World::Current()._switches.push_back({this, &flag, std::move(action)});
+}
+
 void Component::DestroyComponent() { World::Current()._doomedComponents.emplace_back(this); }
 
 Vec2 Component::Position() const { return _owner->Position(); }

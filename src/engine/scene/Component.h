@@ -1,6 +1,7 @@
 // One behaviour or look of a scene object. A builder fills its public fields; then it wakes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Math.h"
@@ -49,6 +50,10 @@ class Component : public Entity {
   virtual void OnDisable() {}
   // When a scene ends, other objects may already be gone: test every Ref here.
   virtual void OnDestroy() {}
+
+  // A switch for a test or a debugger to set. On the next frame the action runs once and the switch is cleared,
+  // even while this component is switched off or its object hidden: a hidden thing can be told to show itself.
+  void WatchSwitch(bool& flag, std::function<void()> action);
 
  private:
   friend class Object;

@@ -64,6 +64,7 @@ void World::Step(float seconds) {
   BoxCollider::UpdateTriggers();
   RunStarts();
   RunUpdates();
+  RunSwitches();
   Routines::Update();
   Tweens::Update();
   RunLateUpdates();
@@ -117,6 +118,16 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() { RunEach(_updating, &Component::Update, &Component::_wantsUpdate); }
+
+// An action may watch another switch, so the list is walked by index and each action is taken out first.
+void World::RunSwitches() {
+  for (size_t i = 0; i < _switches.size(); ++i) {
+    if (!_switches[i].Owner || !std::exchange(*_switches[i].Flag, false)) continue;
+    const std::function<void()> action = _switches[i].Action;
+    action();
+  }
+  std::erase_if(_switches, [](const Switch& watched) { return !watched.Owner; });
+}
 
 void World::RunLateUpdates() {
   // What the frame made or showed is about to be drawn, so it must not wait for the next one to start.

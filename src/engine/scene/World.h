@@ -69,6 +69,7 @@ class World {
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
+  void RunSwitches();
   static void RunEach(std::vector<Ref<Component>>& list, void (Component::*callback)(),
                       bool Component::*wanted);
   void DestroyDoomed();
@@ -94,6 +95,12 @@ class World {
   std::vector<Ref<Component>> _unstarted;
   std::vector<Ref<Component>> _updating;
   std::vector<Ref<Component>> _lateUpdating;
+  struct Switch {
+    Ref<Component> Owner;
+    bool* Flag = nullptr;
+    std::function<void()> Action;
+  };
+  std::vector<Switch> _switches;
   std::vector<Ref<Object>> _doomedObjects;
   std::vector<Ref<Component>> _doomedComponents;
   std::vector<std::unique_ptr<Entity>> _graveyard;

@@ -19,10 +19,7 @@ void QuestionMarkLevel::Awake() {
   _body = Notecard->Body->String();
   _canvasShownAt = CanvasParent->LocalPosition();
   Connect();
-}
-
-void QuestionMarkLevel::Update() {
-  if (std::exchange(DebugSetup, false)) Setup();
+  WatchSwitch(DebugSetup, [this] { Setup(); });
 }
 
 void QuestionMarkLevel::Reset() {

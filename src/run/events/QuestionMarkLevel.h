@@ -45,7 +45,6 @@ class QuestionMarkLevel : public Level {
 
  protected:
   void Awake() override;
-  void Update() override;
   // Runs once, as the event wakes: the place to listen to its buttons.
   virtual void Connect() {}
 
