@@ -210,7 +210,6 @@ void GameManager::Start() {
   BagButton->OnClick.Add(this, &GameManager::ShowBagScreen);
   ReferenceButton->OnClick.Add(this, &GameManager::ShowReferenceScreen);
   MenuButton->OnClick.Add(this, &GameManager::ShowPauseScreen);
-  ScreenOverlay::OpenCount = 0;
   Item::AnyItemBought.Add(this, &GameManager::AnyItemGotten);
   Item::AnyItemTaken.Add(this, &GameManager::AnyItemGotten);
   // Last, so that applying the run does not write it.

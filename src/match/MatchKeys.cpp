@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "match/MatchManager.h"
 #include "match/TileZone.h"
+#include "presentation/ScreenOverlay.h"
 #include "words/Letters.h"
 
 namespace odds {
@@ -14,7 +15,8 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }  // namespace
 
 void MatchKeys::Update() {
-  if (!Input::AnyKeyDown()) return;
+  // An open page holds the keys as it holds the pointer.
+  if (!Input::AnyKeyDown() || ScreenOverlay::AnyOpen()) return;
   if (!Match->InMatch) {
     if (Input::KeyDown(Key::Return)) Match->CollectRewardsButton->Click();
   } else if (Match->CanMoveTiles() && !Match->DisableMatchInteraction) {

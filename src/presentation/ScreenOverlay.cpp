@@ -20,7 +20,7 @@ void ScreenOverlay::Awake() {
 }
 
 void ScreenOverlay::Show() {
-  ++OpenCount;
+  SetOpen(true);
   if (ForceShowOverlay) {
     Overlay->SetActive(true);
     Overlay->Tint.A = 0;
@@ -35,10 +35,14 @@ void ScreenOverlay::Hide() {
   // A second click must not press a button of a page that is leaving.
   CanvasGroup->TakesPointer = false;
   Slide(0, StartingPosition, 0, Duration * kHideShare, HideEase).OnComplete(this, [this] {
-    OpenCount = 0;
+    SetOpen(false);
     SetActive(false);
     AnyOverlayClosed.Raise();
   });
+}
+
+void ScreenOverlay::SetOpen(bool open) {
+  if (std::exchange(_open, open) != open) _openCount += open ? 1 : -1;
 }
 
 // Each slide replaces the last, so a page that is shown while it leaves stays.
@@ -52,7 +56,7 @@ Tween ScreenOverlay::Slide(float dimmerAlpha, float y, float alpha, float second
 }
 
 void ScreenOverlay::Update() {
-  if (std::fmod(Time::Now(), 0.1) < 0.01) Log::Info("OpenCount: {}", OpenCount);
+  if (std::fmod(Time::Now(), 0.1) < 0.01) Log::Info("OpenCount: {}", _openCount);
 }
 
 }  // namespace odds

@@ -1,4 +1,5 @@
-// A page that slides up over a darkened screen. While any is open, tiles, items and cells ignore the pointer.
+// A page that slides up over a darkened screen. While any is open, tiles, items and cells ignore the pointer,
+// and the game's keys do nothing.
 #pragma once
 
 #include "engine/scene/Event.h"
@@ -12,11 +13,12 @@ class Image;
 
 class ScreenOverlay : public Component {
  public:
-  // The shows since a page last finished hiding, which is not always the number of open pages. Each page's
-  // own dimmer therefore blocks the pointer too.
-  static inline int OpenCount = 0;
+  // The pages that are open: shown, and not yet done hiding. Each page counts once, however often it is
+  // shown or hidden, and a page that goes with its scene stops counting.
+  static int OpenCount() { return _openCount; }
   static inline Event<> AnyOverlayClosed;
-  static bool AnyOpen() { return OpenCount > 0; }
+  // What every pointer callback and every key of the game asks before it acts.
+  static bool AnyOpen() { return _openCount > 0; }
 
   Ref<Image> Overlay;  // the dimmer
   Ref<Object> Modal;   // what slides
@@ -36,11 +38,16 @@ class ScreenOverlay : public Component {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDestroy() override { SetOpen(false); }
 
  private:
+  static inline int _openCount = 0;
+
+  void SetOpen(bool open);
   Tween Slide(float dimmerAlpha, float y, float alpha, float seconds, Easing ease);
 
   Tween _slide;
+  bool _open = false;
 };
 
 }  // namespace odds

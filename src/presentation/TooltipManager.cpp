@@ -9,7 +9,7 @@ namespace odds {
 
 void TooltipManager::ShowTooltip(const Tooltip::Contents& contents, Arg<BoxCollider> collider,
                                  Tooltip::Placement placement) {
-  Log::Info("ShowTooltip, OpenCount: {}", ScreenOverlay::OpenCount);
+  Log::Info("ShowTooltip, OpenCount: {}", ScreenOverlay::OpenCount());
   tooltip->ShowTooltip(contents, *collider.Get(), placement);
   HapticManager::Pulse(HapticType::LightImpact);
 }

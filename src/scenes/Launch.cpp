@@ -11,7 +11,6 @@
 #include "presentation/AudioManager.h"
 #include "presentation/HapticManager.h"
 #include "presentation/PlatformManager.h"
-#include "presentation/ScreenOverlay.h"
 #include "presentation/VolumeSlider.h"
 #include "run/MacroSaveManager.h"
 #include "scenes/GameScene.h"
@@ -27,7 +26,6 @@ namespace {
 void ResetStatics() {
   Letters::ResetCompletely();
   TileGroup::WordLengthMod = 0;
-  ScreenOverlay::OpenCount = 0;
   Draggable::GlobalDragDisable = false;
 }
 

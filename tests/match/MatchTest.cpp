@@ -106,6 +106,35 @@ TEST_F(MatchTest, TypingTakesTheBestTileThenABlankFromTheTrayThenANewBlank) {
   EXPECT_EQ(Match().SelectedCount(), 2);
 }
 
+// However the pages come and go, one in place of another, the keys wait until the game resumes.
+TEST_F(MatchTest, ThePagesKeepTheKeysOffTheMatchUntilItResumes) {
+  SetHand("cat");
+  const int blanks = Match().CurrentBlanks;
+  const auto play = [&] {
+    game->Type("cat");
+    game->Press(Key::Space);
+    game->Press(Key::Return);
+    Settle();
+    game->Press(Key::BackQuote);
+    Settle();
+  };
+  for (const char* button : {"MenuButton", "SettingsButton", "SettingsScreen/BackButton"}) {
+    game->Click(button);
+    game->Wait(1);
+    play();
+    EXPECT_EQ(Field(), "") << button;
+    EXPECT_EQ(Match().CurrentDiscards, 0) << button;
+    EXPECT_EQ(Match().CurrentBlanks, blanks) << button;
+    EXPECT_EQ(Match().CurrentWords, 0) << button;
+  }
+  game->Click("ResumeButton");
+  game->Wait(1);
+  game->Type("cat");
+  game->Press(Key::Return);
+  Settle();
+  EXPECT_EQ(Match().CurrentWords, 1);
+}
+
 TEST_F(MatchTest, ThePreviewFollowsTheField) {
   SetHand("ctx");
   Spell("c t");

@@ -25,7 +25,6 @@ class BareTable : public testing::Test {
 
  private:
   static void Lay(World& world, const LaunchOptions& options) {
-    ScreenOverlay::OpenCount = 0;
     world.SortingLayers.assign(std::begin(Layers::kAll), std::end(Layers::kAll));
     world.AddScene("Bare", [phone = options.Phone](Object& root) {
       using enum PlatformManager::Platform;

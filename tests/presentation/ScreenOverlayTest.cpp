@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "BareTable.h"
 #include "presentation/ScreenOverlay.h"
 #include "scenes/PageKit.h"
@@ -8,9 +12,9 @@ namespace {
 
 class ScreenOverlayTest : public BareTable {
  protected:
-  ScreenOverlay& MakePage() {
-    return Make([](Object& root) -> ScreenOverlay& {
-      const Page page = AddPage(root, "Page", "Title", {600, 500});
+  ScreenOverlay& MakePage(std::string name = "Page") {
+    return Make([&name](Object& root) -> ScreenOverlay& {
+      const Page page = AddPage(root, std::move(name), "Title", {600, 500});
       AddCloseButton(page);
       return page.Overlay;
     });
@@ -46,6 +50,38 @@ TEST_F(ScreenOverlayTest, APageShownWhileItLeavesStays) {
   Player.Wait(1);
   EXPECT_TRUE(ScreenOverlay::AnyOpen());
   EXPECT_TRUE(Player.CanReach("CloseButton"));
+}
+
+// Pages open and close in any order, one over another or in place of another, and the count follows the
+// pages that are still in view.
+TEST_F(ScreenOverlayTest, CountsEachPageInViewOnce) {
+  ScreenOverlay& pause = MakePage("Pause");
+  ScreenOverlay& settings = MakePage("Settings");
+  const auto swap = [](ScreenOverlay& in, ScreenOverlay& out) {
+    return [&in, &out] {
+      in.Show();
+      out.Hide();
+    };
+  };
+  const struct {
+    std::function<void()> Change;
+    int Open;
+  } steps[] = {
+      {[&] { pause.Show(); }, 1},
+      {swap(settings, pause), 1},
+      {swap(pause, settings), 1},
+      {swap(pause, settings), 1},  // shown twice, and hidden twice
+      {[&] { settings.Show(); }, 2},
+      {[&] { pause.Hide(); }, 1},
+      {[&] { settings.Owner().Destroy(); }, 0},  // as when the scene ends
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(&step - steps);
+    step.Change();
+    Player.Wait(1);
+    EXPECT_EQ(ScreenOverlay::OpenCount(), step.Open);
+    EXPECT_EQ(ScreenOverlay::AnyOpen(), step.Open > 0);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "BareTable.h"
 #include "presentation/TouchHandler.h"
+#include "scenes/PageKit.h"
 
 namespace odds {
 
@@ -44,11 +45,16 @@ TEST_F(TouchHandlerTest, ATouchOnAButtonDoesNotReachWhatIsBeneath) {
 }
 
 TEST_F(TouchHandlerTest, APressThatAPageInterruptedDoesNotClaimTheNextTouch) {
+  ScreenOverlay& page = Make([](Object& root) -> ScreenOverlay& {
+    return AddPage(root, "Page", "Title", {600, 500}).Overlay;
+  });
+  Player.Step();
   Player.PointerDown({});
-  ScreenOverlay::OpenCount = 1;
+  page.Show();
   Player.PointerUp();
   EXPECT_EQ(Gesture({}, {}, 0), "");
-  ScreenOverlay::OpenCount = 0;
+  page.Hide();
+  Player.Wait(1);
   EXPECT_EQ(Gesture({9, 9}, {9, 9}, 1), "");
 }
 

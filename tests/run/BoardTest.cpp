@@ -79,6 +79,13 @@ TEST_F(BoardTest, ArrowKeysChooseOnlyWhatAClickCould) {
   game->Click("MenuButton");
   game->Press(Key::Up);
   EXPECT_EQ(Walker().PlayerCoordinates, Vec2Int(0, 0));
+  for (const char* button : {"SettingsButton", "SettingsScreen/BackButton"}) {
+    game->Wait(1);
+    game->Click(button);
+  }
+  game->Wait(1);
+  game->Press(Key::Up);
+  EXPECT_EQ(Walker().PlayerCoordinates, Vec2Int(0, 0));
 
   QuitAndContinue();
   game->Press(Key::Up);
