@@ -6,11 +6,12 @@
 #include "match/TileZone.h"
 #include "presentation/ScreenOverlay.h"
 #include "words/Letters.h"
+#include "words/Strings.h"
 
 namespace odds {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 
 }  // namespace
 
@@ -36,7 +37,8 @@ void MatchKeys::Play() {
   } else if (Input::KeyDown(Key::BackQuote)) {
     if (!Match->DisableLetterControl) Match->DrawNewHand();
   } else {
-    for (char typed : Input::Frame().Typed) {
+    // Caps Lock and Shift do not matter: the tiles are lower case.
+    for (char typed : Strings::ToLower(Input::Frame().Typed)) {
       if (IsLetter(typed)) Type(typed);
     }
   }

@@ -106,6 +106,14 @@ TEST_F(MatchTest, TypingTakesTheBestTileThenABlankFromTheTrayThenANewBlank) {
   EXPECT_EQ(Match().SelectedCount(), 2);
 }
 
+TEST_F(MatchTest, ALetterTypedInCapitalsTakesItsTile) {
+  SetHand("cat");
+  const int blanks = Match().CurrentBlanks;
+  game->Type("CaT");
+  EXPECT_EQ(Field(), "cat");
+  EXPECT_EQ(Match().CurrentBlanks, blanks);
+}
+
 // However the pages come and go, one in place of another, the keys wait until the game resumes.
 TEST_F(MatchTest, ThePagesKeepTheKeysOffTheMatchUntilItResumes) {
   SetHand("cat");
