@@ -65,7 +65,7 @@ void MatchManager::TakeBack(Tile& tile) {
     field->RemoveDraggable(tile);
     tile.SelectEvent.Remove(this);
     tile.Owner().Destroy();
-    UpdateBlanks(CurrentBlanks + 1);
+    AddBlanks(1);
   } else if (!tray->IsFull()) {
     field->RemoveDraggable(tile);
     tray->AddDraggable(tile);
@@ -73,7 +73,7 @@ void MatchManager::TakeBack(Tile& tile) {
 }
 
 Tile& MatchManager::AddBlankToField() {
-  UpdateBlanks(CurrentBlanks - 1);
+  AddBlanks(-1);
   Tile& blank = CreateTile(TileData::Of(Letters::kBlank));
   blank.SetPosition(DrawBlankButton->Position());
   blank.visual->Snap();
@@ -179,7 +179,7 @@ void MatchManager::FocusLetter(char letter) {
 
 void MatchManager::SetDisallowBlanks(bool disallow) {
   DisallowBlanks = disallow;
-  UpdateBlanks(CurrentBlanks);
+  ShowBlanks();
 }
 
 void MatchManager::SetDisableMatchInteraction(bool disable) {

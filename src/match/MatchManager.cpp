@@ -300,8 +300,20 @@ void MatchManager::UpdateScore(uint64_t amount, bool animate) {
 
 void MatchManager::UpdateBlanks(int count) {
   CurrentBlanks = count;
-  BlanksRemainingText->Text = std::to_string(count);
-  DrawBlankButton->Interactable = count > 0 && !DisallowBlanks;
+  _blanksOwed = 0;
+  ShowBlanks();
+}
+
+void MatchManager::AddBlanks(int count) {
+  const int balance = SaturatingAdd(CurrentBlanks - _blanksOwed, count);
+  CurrentBlanks = std::max(balance, 0);
+  _blanksOwed = std::max(-balance, 0);
+  ShowBlanks();
+}
+
+void MatchManager::ShowBlanks() {
+  BlanksRemainingText->Text = std::to_string(CurrentBlanks);
+  DrawBlankButton->Interactable = CurrentBlanks > 0 && !DisallowBlanks;
 }
 
 void MatchManager::UpdateUI() {

@@ -178,7 +178,11 @@ class MatchManager : public Level, public FirstInstance<MatchManager> {
   void UpdatePoints(uint64_t amount, bool animate);
   void UpdateMult(int amount, bool animate);
   void UpdateScore(uint64_t amount, bool animate);
+  // Sets the blanks on offer, as at the start of a match.
   void UpdateBlanks(int count);
+  // Gives or takes blanks. What is taken beyond the last one on offer is owed, and the next blanks given pay
+  // it back first: taking blanks and giving them back again never makes or loses one.
+  void AddBlanks(int count);
   void UpdateUI();
   void UpdateBagScreen();
 
@@ -210,12 +214,14 @@ class MatchManager : public Level, public FirstInstance<MatchManager> {
   bool IsVoucherWord(const TileGroup& word) const;
   void ShowPreview(const TileGroup& word);
   void ClearFigures();
+  void ShowBlanks();
   void RefreshButtons();
   void RefreshButtons(const TileGroup& word);
 
   Dealer _dealer{*this};
   ListenerId _randomDiscard = ListenerId::None;
   int _shownMult = 0;
+  int _blanksOwed = 0;
 };
 
 }  // namespace odds

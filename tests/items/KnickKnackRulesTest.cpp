@@ -126,6 +126,42 @@ TEST_F(KnickKnackRules, AJokerDoublesTheDollThatItIsDraggedNextTo) {
   EXPECT_EQ(Game().MaxBlanks, 3);
 }
 
+// Each drag across the doll switches the Joker's copy of it off or on, with blanks spent and drawn.
+TEST_F(KnickKnackRules, ReorderingADollAndItsJokerNeverGivesBackSpentBlanks) {
+  Item& doll = Grant("Faceless Doll");
+  Item& joker = Grant("Joker");
+  Item& crayon = Grant("Crayon");
+  const auto offered = [] { return Match().CurrentBlanks; };
+  const auto takeBackAll = [&] {
+    while (!Match().field->IsEmpty()) game->Press(Key::Backspace);
+  };
+  Spell("     ");
+  Submit();
+  ASSERT_THAT(HeldItems(), ElementsAre("Faceless Doll", "Joker", "Crayon"));
+  ASSERT_EQ(offered(), 3 + 5 + 5 - 5);
+  Spell(std::string(8, ' '));
+  ASSERT_EQ(offered(), 0);
+
+  game->Drag(crayon, doll.Position() - Vec2(1, 0));
+  game->Drag(joker, doll.Position() - Vec2(1, 0));
+  ASSERT_THAT(HeldItems(), ElementsAre("Crayon", "Joker", "Faceless Doll"));
+  takeBackAll();
+  EXPECT_EQ(offered(), 3 + 5 - 5);
+
+  Spell(std::string(3, ' '));
+  game->Drag(joker, doll.Position() + Vec2(1, 0));
+  ASSERT_THAT(HeldItems(), ElementsAre("Crayon", "Faceless Doll", "Joker"));
+  EXPECT_EQ(offered(), 5);
+  takeBackAll();
+  EXPECT_EQ(offered(), 3 + 5 + 5 - 5);
+
+  Spell(std::string(8, ' '));
+  Sell(doll);
+  takeBackAll();
+  EXPECT_EQ(Game().MaxBlanks, 3);
+  EXPECT_EQ(offered(), 0) << "more were spent than are left";
+}
+
 TEST_F(KnickKnackRules, LongWordsEarnBlanksAndStickersWhileThereIsRoom) {
   Grant("Magic Wand");
   Grant("Gumball Machine");

@@ -17,7 +17,7 @@ void Joker::HandleDeactivate() {
   if (PersistentZone* zone = PersistentZone::TryGetInstance()) zone->TilesChangedEvent.Remove(this);
 }
 
-// An unchanged neighbour keeps its copy: making a doll's anew would refill the blanks that have been spent.
+// An unchanged neighbour keeps its copy, so that its held effect is not undone and done again at every move.
 void Joker::UpdateLeftItem() {
   const auto held = PersistentZone::Instance().OrderedContents();
   const auto place = std::ranges::find(held, this, &Ref<Item>::Get);

@@ -42,8 +42,7 @@ void TurnInto(Item& broken, std::string_view successorName) {
 void Doll::AddBlanks(int count) {
   if (GameManager* game = GameManager::TryGetInstance()) game->MaxBlanks += count;
   if (Scene::IsEnding()) return;
-  MatchManager& match = MatchManager::Instance();
-  match.UpdateBlanks(std::max(0, match.CurrentBlanks + count));
+  MatchManager::Instance().AddBlanks(count);
 }
 
 ScoreEffect FacelessDoll::Apply(const TileGroup&) {

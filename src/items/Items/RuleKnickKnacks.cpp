@@ -42,7 +42,7 @@ ScoreEffect MagicWand::Apply(const TileGroup& word) {
   if (word.WordLength() != 7) return {};
   MatchManager& match = MatchManager::Instance();
   ++GameManager::Instance().MaxBlanks;
-  match.UpdateBlanks(match.CurrentBlanks + 1);
+  match.AddBlanks(1);
 
   ShakePosition(visual->shakeParent, 0.5f, {.Strength = 0.3f, .Vibrato = 20, .FadeOut = false});
   PunchRotation(visual->shakeParent, 45, 0.5f);

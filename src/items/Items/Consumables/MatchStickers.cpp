@@ -11,7 +11,7 @@ std::string Chili::Description() const { return fmt::format("+{} mult for your n
 
 void Chili::TakeEffect(MatchManager& match) { match.AddTemporaryMult(Mult); }
 
-void Eraser::TakeEffect(MatchManager& match) { match.UpdateBlanks(match.CurrentBlanks + 1); }
+void Eraser::TakeEffect(MatchManager& match) { match.AddBlanks(1); }
 
 void Coin::TakeEffect(MatchManager&) {
   if (Random::Value() >= 0.5f) return Log::Info("Coin flip failed! Money stays the same.");
