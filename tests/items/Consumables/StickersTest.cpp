@@ -130,9 +130,12 @@ TEST_P(StickersTest, ChiliEraserAndPoolBallsChangeTheMatch) {
   Item& lateChili = Grant("Chili");
   Lay("cat");
   game->Click(Match().submitButton);
-  EXPECT_TRUE(TryToUse(lateChili));
+  EXPECT_EQ(lateChili.NotUsableReason(), "Wait for the tiles to settle");
+  EXPECT_FALSE(TryToUse(lateChili)) << "the word being scored has taken its mult";
   Settle();
-  EXPECT_EQ(Match().TemporaryMult, 50) << "too late for that word, it is kept for the next";
+  EXPECT_EQ(Match().TemporaryMult, 0);
+  EXPECT_TRUE(TryToUse(lateChili));
+  EXPECT_EQ(PlayWord("cat"), (30 + 5) * (3 + 50));
 }
 
 TEST_P(StickersTest, SwordNeedsABossInARunningMatch) {

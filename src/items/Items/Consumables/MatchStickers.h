@@ -17,6 +17,8 @@ class Chili : public MatchSticker {
   int Mult = 50;
 
   std::string Description() const override;
+  // The word being scored has already taken its mult.
+  std::string NotUsableReason() const override;
 
  private:
   void TakeEffect(MatchManager& match) override;
