@@ -140,6 +140,7 @@ bool ShopManager::PayForReroll() {
     Log::Info("[ShopManager] Using free reroll");
     ++NumFreeRerollsUsed;
     UpdateRerollButtonText();
+    UpdateRerollButtonInteractability();
     return true;
   }
   GameManager& game = GameManager::Instance();

@@ -150,14 +150,16 @@ TEST_P(ShopTest, FreeRerollsComeFirstAndReturnWithEveryVisit) {
     Walk(visit == 0 ? LevelManager::Direction::Right : LevelManager::Direction::Up);
     WinMatch();
     Collect();
-    SetMoney(4);
+    SetMoney(3);
     EXPECT_EQ(Shop().RerollPriceText->Text, "0");
     const Ref<Object> first = PackCell().Item;
     game->Click(Shop().RerollButton);
     game->Step();
     EXPECT_FALSE(first);
-    EXPECT_EQ(Game().Money, 4);
+    EXPECT_EQ(Game().Money, 3);
     EXPECT_EQ(Shop().RerollPriceText->Text, "4");
+    EXPECT_FALSE(Shop().RerollButton->Interactable) << "$3 pays for no reroll";
+    SetMoney(4);
     game->Click(Shop().RerollButton);
     EXPECT_EQ(Game().Money, 0);
     EXPECT_FALSE(Shop().RerollButton->Interactable);
