@@ -108,14 +108,15 @@ void Item::UseOffer() {
   });
 }
 
+// Counted before its offer slot hears of it, since the slot may end the stage, and that may save the run.
 void Item::ShelveOffer() {
   GetDestinationZone().AddItem(*this);
   if (CanBeBought) {
     AnyItemBought.Raise(*this);
     OnBuyEvent.Raise();
   } else if (CanBeTaken) {
-    OnTakeEvent.Raise();
     AnyItemTaken.Raise(*this);
+    OnTakeEvent.Raise();
   }
   CanBeBought = false;
   CanBeTaken = false;
