@@ -6,6 +6,7 @@
 #include "events/EventTest.h"
 #include "items/ItemDB.h"
 #include "match/ConsumableZone.h"
+#include "presentation/Juice/FancyText.h"
 #include "presentation/Notecard.h"
 #include "run/events/GiftExchangeEvent.h"
 #include "run/events/ItemOffer.h"
@@ -276,6 +277,8 @@ TEST_P(PropEvents, ThePrinterCountsFromZeroAndHoldsItsButtonBackOnEveryVisit) {
     Walk();
     EXPECT_FALSE(printer.SkipButton->Interactable);
     Await("the stickers", [&] { return printer.SkipButton->Interactable; });
+    game->Wait(1);
+    EXPECT_EQ(printer.PrinterText->String(), "Printing...");
   };
   const auto take = [&](int cell) {
     Draggable& sticker = *printer.Cells.at(cell).Slot->Offer();
@@ -298,6 +301,7 @@ TEST_P(PropEvents, ThePrinterCountsFromZeroAndHoldsItsButtonBackOnEveryVisit) {
   take(2);
   AwaitBoard();
   EXPECT_EQ(Saved().ConsumableItemStates.size(), 3u);
+  EXPECT_EQ(Saved().EndRoundData.StickersBought, 2 + 3) << "the last take is saved with the rest";
 }
 
 }  // namespace

@@ -60,7 +60,6 @@ void StickerPrinter::PrintStickers() {
       .Join(Move(Printer, PrinterEndPosition->Position(), ShowDuration).Ease(ShowEase));
   EnableAfter(printing, *SkipButton, [this] {
     for (const StickerCell& cell : Cells) cell.ShowSticker();
-    PrinterText->SetText("All yours!", TextEffect::WriteIn);
   });
 }
 
