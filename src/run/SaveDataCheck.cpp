@@ -86,10 +86,14 @@ void CheckCounts(const SaveData& run) {
   // These throw if a key is repeated or has no value.
   run.WordLengthPlayCount.ToDictionary();
   run.WordPlayedCount.ToDictionary();
-  for (const auto& [length, entry] : run.WordLengthLevels.ToDictionary()) {
+  const auto levels = run.WordLengthLevels.ToDictionary();
+  for (const auto& [length, entry] : levels) {
     Require(entry.length == length && WordLengthSettings::IsInTable(length, entry.level),
             "a word length's level is out of range");
   }
+  // Without its level, every word of that length would score nothing.
+  for (int length = 1; length <= WordLengthSettings::kLongestWord; ++length)
+    Require(levels.contains(length), "a word length has no level");
 }
 
 }  // namespace

@@ -125,6 +125,11 @@ TEST_F(SaveTest, AFileThatCannotBePlayedIsKeptAsideAndANewRunBegins) {
     file.at(Json::json_pointer(member)) = std::move(value);
     return file.dump();
   };
+  const auto withoutLevel = [&](int length) {
+    Json file = Json::parse(sound);
+    for (Json& list : file.at("WordLengthLevels")) list.erase(length - 1);
+    return file.dump();
+  };
   const std::string damaged[] = {
       "",
       "{}",
@@ -151,6 +156,9 @@ TEST_F(SaveTest, AFileThatCannotBePlayedIsKeptAsideAndANewRunBegins) {
       with("/TileStates/0/Location", 4),
       with("/MaxWords", 0),
       with("/WordPlayedCount/values", Json::array()),
+      with("/WordLengthLevels", {{"keys", Json::array()}, {"values", Json::array()}}),
+      withoutLevel(1),
+      withoutLevel(8),
   };
   for (const std::string& text : damaged) {
     SCOPED_TRACE(&text - damaged);
