@@ -4,6 +4,7 @@
 
 #include "items/EditionDB.h"
 #include "items/ItemDB.h"
+#include "items/Items/Sponge.h"
 #include "support/GameTest.h"
 
 namespace odds {
@@ -55,6 +56,14 @@ TEST_F(ItemRolls, EveryKnickKnackOfARarityComesUpBeforeAnyRepeatsAndHeldOnesNeve
   names.insert(held);
   EXPECT_THAT(names,
               ElementsAre("Crystal Ball", "Joker", "Magic Wand", "Monkey Paw", "Piano", "Pool Rack", "Sphinx"));
+}
+
+TEST_F(ItemRolls, TheSpongeIsAPropThatNoRollOrShelfKnows) {
+  static_assert(std::is_base_of_v<Component, Sponge> && !std::is_base_of_v<Item, Sponge>);
+  for (const ItemTemplates* rows :
+       {&Database().PersistentPrefabs, &Database().ConsumablePrefabs, &Database().PoolBallsPrefabs}) {
+    for (const ItemTemplate* row : *rows) EXPECT_NE(row->Name, "Sponge");
+  }
 }
 
 TEST_F(ItemRolls, ARollStepsDownInRarityAndThenReturnsWhatItHas) {
