@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "words/Strings.h"
 #include "words/WordHelpers.h"
 
@@ -19,11 +21,14 @@ TEST(Strings, RemovesDiacriticsAndLeavesTheRestAlone) {
   EXPECT_EQ(Strings::RemoveDiacritics(U'ъ'), U'ъ');
 }
 
-TEST(WordHelpers, EndsWithAnyLooksAtTheLastLetterOnly) {
-  EXPECT_TRUE(WordHelpers::EndsWithAny("cats", "xs"));
-  EXPECT_FALSE(WordHelpers::EndsWithAny("cats", "cat"));
-  EXPECT_FALSE(WordHelpers::EndsWithAny("cats", ""));
-  EXPECT_FALSE(WordHelpers::EndsWithAny("", "s"));
+TEST(WordHelpers, EndsWithAnyComparesTheWholeLastCharacter) {
+  const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+      {"cats", "xs", true}, {"cats", "cat", false}, {"cats", "", false},  {"", "s", false},
+      {"café", "xé", true}, {"café", "e", false},   {"café", "©", false},  // é and © share their last byte
+      {"ёж", "Жж", true},   {"ёж", "Ж", false},     {"cat", "語t", true},
+  };
+  for (const auto& [word, characters, ends] : cases)
+    EXPECT_EQ(WordHelpers::EndsWithAny(word, characters), ends) << word << " " << characters;
 }
 
 }  // namespace
