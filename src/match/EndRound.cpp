@@ -30,7 +30,8 @@ EndRound::Data SampleData() {
 
 }  // namespace
 
-Tween EndRound::Show(const Data& data, bool win) {
+Tween EndRound::Show(const Data& data, bool win, bool progressSaved) {
+  _progressSaved = progressSaved;
   ReferenceScreen->Show();
   SetData(data);
   return Layout(win);
@@ -59,10 +60,14 @@ Tween EndRound::Layout(bool win) {
   TitleText->Tint = win ? WinColor : LoseColor;
   for (const Ref<Object>& row : Rows) row->SetActive(false);
   Buttons->SetActive(false);
+  if (ProgressNotSaved) ProgressNotSaved->SetActive(false);
 
   const Tween reveal = Sequence().AppendCallback(this, [this, win] { OpenEnvelope(win); });
   for (int i = 0; i < std::ssize(Rows) - (win ? 1 : 0); ++i) {
     reveal.AppendCallback(this, [this, i] { Rows[i]->SetActive(true); }).AppendInterval(ShowDelay);
+  }
+  if (!_progressSaved && ProgressNotSaved) {
+    reveal.AppendCallback(this, [this] { ProgressNotSaved->SetActive(true); }).AppendInterval(ShowDelay);
   }
   return reveal.AppendCallback(this, [this] { Buttons->SetActive(true); });
 }

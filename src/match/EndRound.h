@@ -40,6 +40,8 @@ class EndRound : public Singleton<EndRound> {
   std::vector<Ref<Object>> Rows;  // the last is left out after a win
   float ShowDelay = 0.5f;
   Ref<Object> Buttons;
+  // One line, shown before the buttons, for a run whose end could not be written down.
+  Ref<Object> ProgressNotSaved;
 
   Ref<Label> BestWordText;
   Ref<Label> BestWordPointsText;
@@ -66,7 +68,7 @@ class EndRound : public Singleton<EndRound> {
   bool _DebugLose = false;
   bool _DebugHide = false;
 
-  Tween Show(const Data& data, bool win);
+  Tween Show(const Data& data, bool win, bool progressSaved = true);
   void Hide();
   void SetData(const Data& data);
   Tween Layout(bool win);
@@ -78,6 +80,8 @@ class EndRound : public Singleton<EndRound> {
  private:
   void OpenEnvelope(bool win);
   void CloseEnvelope();
+
+  bool _progressSaved = true;
 };
 
 }  // namespace odds

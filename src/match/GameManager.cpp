@@ -154,10 +154,7 @@ void GameManager::LoadItems(const SaveData& saveData) {
 
 void GameManager::HandleWinGame() {
   if (_runEnded) return;
-  if (CurrentSaveData) {
-    MacroSaveManager::Instance().MarkCompleted(CurrentSaveData->SelectedTrayName,
-                                               CurrentSaveData->SelectedDifficulty);
-  }
+  _winToRecord = CurrentSaveData != nullptr;
   EndRun(/*won=*/true);
 }
 
@@ -192,12 +189,16 @@ void GameManager::Restart() {
   if (!run) return Log::Error("Failed to create default save state for restart!");
   // The scene lasts until the frame ends, and must not autosave the old run over the new.
   _runEnded = true;
+  if (_winToRecord) LetGoOfTheRun();
   CurrentSaveData = std::make_shared<SaveData>(std::move(*run));
   SaveManager::Instance().SaveGame(*CurrentSaveData);
   Scene::Load(Scene::Name());
 }
 
-void GameManager::GoToMainMenu() { Scene::Load(menuTargetScene); }
+void GameManager::GoToMainMenu() {
+  if (_winToRecord) LetGoOfTheRun();  // perhaps there is room now
+  Scene::Load(menuTargetScene);
+}
 
 void GameManager::Awake() {
   if (Register()) Time::SetFrameRateTarget(kFrameRate);
@@ -277,10 +278,24 @@ void GameManager::Autosave() {
 
 void GameManager::EndRun(bool won) {
   _runEnded = true;
-  SaveManager::DeleteSave();
-  EndRound::Instance().Show(EndRoundData, won);
+  const bool progressSaved = LetGoOfTheRun();
+  EndRound::Instance().Show(EndRoundData, won, progressSaved);
   Transitioner::Instance().ShowEndRound();
   HapticManager::Pulse(won ? HapticType::Success : HapticType::Failure);
+}
+
+// Until a win is on disk, the run's file is the one way back to it: Continue plays the last board again.
+bool GameManager::LetGoOfTheRun() {
+  if (_winToRecord) {
+    const SaveData& run = *CurrentSaveData;
+    if (!MacroSaveManager::Instance().MarkCompleted(run.SelectedTrayName, run.SelectedDifficulty)) {
+      Log::Warning("The win could not be recorded, so its run is kept");
+      return false;
+    }
+    _winToRecord = false;
+  }
+  SaveManager::DeleteSave();
+  return true;
 }
 
 void GameManager::ShowMoney() {

@@ -16,17 +16,20 @@ void MacroSaveManager::Load() {
   });
 }
 
-void MacroSaveManager::Save() const {
+bool MacroSaveManager::Save() const {
   const auto path = MacroSaveData::SavePath();
-  if (RecordFile::Write(path, "Error saving macro save: ", [this] { return _currentMacroData.ToJson(); })) {
-    Log::Info("Macro save saved to {}", path.string());
+  if (!RecordFile::Write(path, "Error saving macro save: ", [this] { return _currentMacroData.ToJson(); })) {
+    return false;
   }
+  Log::Info("Macro save saved to {}", path.string());
+  return true;
 }
 
-void MacroSaveManager::MarkCompleted(std::string_view trayName, DifficultyTier difficulty) {
+bool MacroSaveManager::MarkCompleted(std::string_view trayName, DifficultyTier difficulty) {
   _currentMacroData.MarkCompleted(trayName, difficulty);
-  Save();
+  const bool saved = Save();
   UpdateMarkCompleted(trayName, difficulty);
+  return saved;
 }
 
 void MacroSaveManager::UpdateMarkCompleted(std::string_view, DifficultyTier difficulty) {

@@ -19,9 +19,11 @@ class MacroSaveManager : public Singleton<MacroSaveManager> {
 
   MacroSaveData& CurrentMacroData() { return _currentMacroData; }
   void Load();
-  void Save() const;
+  // Whether the record is on disk now.
+  bool Save() const;
 
-  void MarkCompleted(std::string_view trayName, DifficultyTier difficulty);
+  // Whether the completion is on disk now; in memory it is marked either way.
+  bool MarkCompleted(std::string_view trayName, DifficultyTier difficulty);
   bool IsTrayUnlocked(std::string_view trayName) const { return _currentMacroData.IsTrayUnlocked(trayName); }
   bool HasCompleted(std::string_view trayName, DifficultyTier difficulty) const {
     return _currentMacroData.HasCompleted(trayName, difficulty);

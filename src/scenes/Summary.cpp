@@ -50,6 +50,15 @@ void AddRows(EndRound& summary) {
   summary.FurthestLevelText = AddValue(AddRow(summary, "Furthest level"));
 }
 
+// A win leaves out the last row, and this takes its place.
+void AddProgressNotSaved(EndRound& summary) {
+  const Vec2 at = summary.Rows.back()->LocalPosition();
+  summary.ProgressNotSaved =
+      AddLabel(*summary.PaperTransform, "ProgressNotSaved", "Your progress could not be saved.", at,
+               {kRowWidth, kRowHeight}, {.Size = 36, .Tint = Palettes::kDanger})
+          .Owner();
+}
+
 // It is laid out where it rests when open, and starts that much lower.
 Object& AddEnvelopePiece(EndRound& summary, Object& page, const char* name, std::string_view sprite) {
   const Vec2 rest = OnCanvas(960, kEnvelopeBottom - Art(sprite)->Size.y / 2);
@@ -85,6 +94,7 @@ void BuildSummary(GameScene& scene) {
   summary.TitleText =
       AddLabel(*summary.PaperTransform, "TitleText", "", {0, 350}, {kRowWidth, 120}, {.Size = 104});
   AddRows(summary);
+  AddProgressNotSaved(summary);
   AddEnvelopePiece(summary, page, "EnvelopeFront", "Table/EnvelopeFront");
   AddButtons(summary, page);
 }

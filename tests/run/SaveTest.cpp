@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "items/TrayDB.h"
 #include "match/ConsumableZone.h"
+#include "match/EndRound.h"
 #include "run/MacroSaveManager.h"
 #include "run/SaveManager.h"
 #include "run/Slot.h"
@@ -234,16 +235,39 @@ TEST_F(SaveTest, AnInterruptedWriteLeavesTheOldFileOrTheNew) {
   }
 }
 
-TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsTheOldProgressAndShowsItsSummary) {
+TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsItsRunUntilItIsOnDisk) {
   StartRun([](SaveData& save) { StandAt(save, 3, 3, 2); });
   MacroSaveManager::Instance().MarkCompleted("Volt", DifficultyTier::Adept);
   const std::string before = Files::Read(MacroSaveData::SavePath());
+  const auto winTheRun = [this] {
+    Walk();
+    WinMatch();
+    Await("the summary", [this] { return game->CanReach("RestartButton"); });
+    EXPECT_EQ(EndRound::Instance().TitleText->Text, "You Win!");
+  };
+  const auto progressNotSaved = [] { return EndRound::Instance().ProgressNotSaved->IsActiveInScene(); };
+
   FailWritesAt(Files::ReplaceStep::Written);
-  Walk();
-  WinMatch();
-  ExpectError("The disk is full.");
+  winTheRun();
+  ExpectError("Error saving macro save: The disk is full.");
   EXPECT_EQ(Files::Read(MacroSaveData::SavePath()), before);
-  EXPECT_EQ(EndRound::Instance().TitleText->Text, "You Win!");
+  EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+  EXPECT_TRUE(progressNotSaved());
+  EXPECT_TRUE(SaveManager::HasExistingSave());
+
+  // Continue plays the last board again, and the disk is still full.
+  QuitAndContinue();
+  EXPECT_EQ(Walker().PlayerCoordinates, Vec2Int(3, 2));
+  EXPECT_FALSE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+  winTheRun();
+  ExpectError("Error saving macro save: The disk is full.");
+  EXPECT_TRUE(progressNotSaved());
+
+  // With room again, leaving the summary writes the win down, and only then lets the run go.
+  Files::AfterReplaceStep = nullptr;
+  ClickWhenReady("SummaryMenuButton");
+  EXPECT_FALSE(SaveManager::HasExistingSave());
+  game->Relaunch();
   EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
 }
 

@@ -25,6 +25,8 @@ TEST_F(WholeRunTest, WinningFourBoardsUnlocksTheNextTierAndTrayForGood) {
   EXPECT_EQ(matches, 24);
   EXPECT_EQ(EndRound::Instance().TitleText->Text, "You Win!");
   EXPECT_FALSE(SaveManager::HasExistingSave());
+  Await("the summary", [this] { return game->CanReach("RestartButton"); });
+  EXPECT_FALSE(EndRound::Instance().ProgressNotSaved->IsActiveInScene());
 
   game->Relaunch();
   const MacroSaveData& progress = MacroSaveManager::Instance().CurrentMacroData();
