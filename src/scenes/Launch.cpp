@@ -13,6 +13,7 @@
 #include "presentation/PlatformManager.h"
 #include "presentation/VolumeSlider.h"
 #include "run/MacroSaveManager.h"
+#include "run/tutorial/TutorialStarted.h"
 #include "scenes/GameScene.h"
 #include "scenes/Kit.h"
 #include "scenes/MenuScene.h"
@@ -77,6 +78,7 @@ void Launch(World& world, const LaunchOptions& options) {
   AddLasting<DifficultyDB>();
   AddLasting<TrayDB>(FillTrays);
   AddLasting<MacroSaveManager>();
+  AddLasting<TutorialStarted>();
   WordValidator::LoadWords();
   Scene::Load("MainMenu");
 }

@@ -10,14 +10,32 @@
 #include "run/RecordFile.h"
 #include "run/shop/ShopManager.h"
 #include "run/tutorial/TutorialManager.h"
+#include "run/tutorial/TutorialStarted.h"
 
 namespace odds {
 
 using Trigger = TutorialTrack::Type;
 
-bool TutorialManager::HasStartedTutorial() { return Files::Exists(TutorialSaveData::SavePath()); }
+namespace {
 
-void TutorialManager::WipeTutorialProgress() { RecordFile::Delete(TutorialSaveData::SavePath()); }
+void RememberStarted(bool started) {
+  if (TutorialStarted* memory = TutorialStarted::TryGetInstance()) memory->Seen = started;
+}
+
+}  // namespace
+
+bool TutorialManager::HasStartedTutorial() {
+  const bool there = Files::Exists(TutorialSaveData::SavePath());
+  TutorialStarted* memory = TutorialStarted::TryGetInstance();
+  if (!memory) return there;
+  memory->Seen = memory->Seen || there;
+  return memory->Seen;
+}
+
+void TutorialManager::WipeTutorialProgress() {
+  RecordFile::Delete(TutorialSaveData::SavePath());
+  RememberStarted(false);
+}
 
 void TutorialManager::LoadTutorialProgress() {
   const bool hadFile = HasStartedTutorial();
@@ -33,8 +51,8 @@ void TutorialManager::LoadTutorialProgress() {
         }
       });
   if (!loaded) _saveData = TutorialSaveData::CreateDefault();
-  // A damaged file has been moved aside. With none in its place the next Play would delete the run.
-  if (hadFile && !HasStartedTutorial()) SaveTutorialProgress();
+  // A damaged file has been moved aside. The next launch knows the tutorial was begun only from a new one.
+  if (hadFile && !Files::Exists(TutorialSaveData::SavePath())) SaveTutorialProgress();
 }
 
 void TutorialManager::SaveTutorialProgress() {
@@ -42,6 +60,8 @@ void TutorialManager::SaveTutorialProgress() {
   for (const TutorialTrack* track : Tracks) completed[track->Owner().Name] = track->Completed;
   _saveData.CompletedTutorials = SerializableDictionary(completed);
 
+  // A track has ended, so the tutorial has begun even if the file cannot be written.
+  RememberStarted(true);
   const std::filesystem::path path = TutorialSaveData::SavePath();
   if (RecordFile::Write(path, "Error saving tutorial progress: ", [this] { return _saveData.ToJson(); })) {
     Log::Info("Tutorial progress saved to: {}", path.string());

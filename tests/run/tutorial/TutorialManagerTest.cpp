@@ -93,6 +93,23 @@ TEST_F(TutorialRun, DamagedProgressStillCountsAsStarted) {
   EXPECT_TRUE(TutorialManager::HasStartedTutorial());
 }
 
+TEST_F(TutorialRun, DamagedProgressThatCannotBeWrittenAgainStillKeepsPlayFromReplacingTheRun) {
+  StartRun([](SaveData& save) { save.Money = 99; });
+  Files::Replace(TutorialSaveData::SavePath(), "");
+  QuitAndContinue(
+      [] { Files::AfterReplaceStep = [](Files::ReplaceStep) { throw std::runtime_error("disk full"); }; });
+  ExpectError("Error loading tutorial progress: ");
+  EXPECT_FALSE(Files::Exists(TutorialSaveData::SavePath()));
+
+  for (const char* button : {"MenuButton", "MainMenuButton"}) ClickWhenReady(button);
+  game->Wait(0.5f);
+  PressPlay();
+  Files::AfterReplaceStep = {};
+  ExpectError("Error saving tutorial progress: disk full");
+  EXPECT_FALSE(Tutorial().IsActive);
+  EXPECT_EQ(Game().Money, 99);
+}
+
 TEST_F(TutorialRun, AnInterruptedWriteLeavesTheOldProgressAndPlayGoesOn) {
   BeginTutorial();
   PlayUntilStep("beat the target!");
