@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/System.h"
+#include "presentation/SaveNotice.h"
 
 namespace odds::RecordFile {
 namespace {
@@ -31,7 +32,15 @@ bool Read(const std::filesystem::path& path, std::string_view errorPrefix,
 
 bool Write(const std::filesystem::path& path, std::string_view errorPrefix,
            const std::function<std::string()>& make) {
-  return Guarded(errorPrefix, [&] { Files::Replace(path, make()); });
+  return Guarded(errorPrefix, [&] {
+    const std::string text = make();
+    try {
+      Files::Replace(path, text);
+    } catch (...) {
+      SaveNotice::SaveFailed();
+      throw;
+    }
+  });
 }
 
 void Delete(const std::filesystem::path& path) {

@@ -11,6 +11,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/HapticManager.h"
 #include "presentation/PlatformManager.h"
+#include "presentation/SaveNotice.h"
 #include "presentation/VolumeSlider.h"
 #include "run/MacroSaveManager.h"
 #include "run/tutorial/TutorialStarted.h"
@@ -55,6 +56,19 @@ void FillTrays(TrayDB& trays) {
   trays.InGameCheckerboardSprite = Art("Trays/CheckerboardInGame");
 }
 
+// Along the top, over the knick-knacks rather than any button, and over every page.
+void FillSaveNotice(SaveNotice& notice) {
+  constexpr int kOverThePages = 100;
+  Object& canvas = AddCanvas(notice.Owner(), "SaveNoticeCanvas", Layers::kPages, kOverThePages);
+  Object& banner = AddBox(canvas, "SaveNotice", OnCanvas(960, 60), {1040, 84});
+  AddShadow(banner, {}, banner.Size);
+  AddImage(banner, "Pill", "UI/Pill", {}, banner.Size, Palettes::kDanger).BlocksPointer = true;
+  AddLabel(banner, "Text", "Your progress can't be saved. Is the disk full?", {}, banner.Size - Vec2(64, 0),
+           {.Size = 40, .Tint = Palettes::kIvory});
+  notice.Banner = banner.Add<CanvasGroup>();
+  MakeClickable(banner).OnClick.Add(&notice, [&notice] { notice.Dismiss(); });
+}
+
 }  // namespace
 
 void Launch(World& world, const LaunchOptions& options) {
@@ -79,6 +93,7 @@ void Launch(World& world, const LaunchOptions& options) {
   AddLasting<TrayDB>(FillTrays);
   AddLasting<MacroSaveManager>();
   AddLasting<TutorialStarted>();
+  AddLasting<SaveNotice>(FillSaveNotice);
   WordValidator::LoadWords();
   Scene::Load("MainMenu");
 }

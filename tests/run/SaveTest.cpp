@@ -7,6 +7,7 @@
 #include "items/TrayDB.h"
 #include "match/ConsumableZone.h"
 #include "match/EndRound.h"
+#include "presentation/SaveNotice.h"
 #include "run/MacroSaveManager.h"
 #include "run/SaveManager.h"
 #include "run/Slot.h"
@@ -269,6 +270,34 @@ TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsItsRunUntilItIsOnDisk) {
   EXPECT_FALSE(SaveManager::HasExistingSave());
   game->Relaunch();
   EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+}
+
+TEST_F(SaveTest, TheFirstSaveThatFailsInALaunchIsToldOnce) {
+  StartRun();
+  const auto failAnAutosave = [this] {
+    Walk();
+    WinMatch();
+    Collect();
+    LeaveShop();
+    ExpectError("Error saving game: The disk is full.");
+  };
+  const auto noticeIsUp = [this] { return game->CanReach("SaveNotice"); };
+  EXPECT_FALSE(noticeIsUp());
+
+  FailWritesAt(Files::ReplaceStep::Opened);
+  failAnAutosave();
+  EXPECT_TRUE(noticeIsUp());
+  game->Wait(SaveNotice::Instance().ShowSeconds);
+  EXPECT_FALSE(noticeIsUp()) << "It goes by itself.";
+  failAnAutosave();
+  EXPECT_FALSE(noticeIsUp()) << "Once a launch is enough.";
+
+  QuitAndContinue();
+  failAnAutosave();
+  EXPECT_TRUE(noticeIsUp());
+  game->Click("SaveNotice");
+  game->Wait(0.5f);
+  EXPECT_FALSE(noticeIsUp()) << "It goes at a tap.";
 }
 
 TEST_F(SaveTest, DamagedProgressIsKeptAsideAndTheGameStarts) {
