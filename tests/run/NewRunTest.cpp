@@ -1,9 +1,8 @@
 #include <set>
 
-#include "engine/platform/Files.h"
 #include "items/DifficultyDB.h"
 #include "items/TrayDB.h"
-#include "run/tutorial/TutorialSaveData.h"
+#include "run/tutorial/TutorialManager.h"
 #include "support/GameTest.h"
 
 namespace odds {
@@ -38,7 +37,7 @@ TEST_F(NewRunTest, TrayAndTierSetTheLimitsAndTargets) {
 
 TEST_F(NewRunTest, EveryBoardHasItsOwnBossAndFourEventsThatKeepClearOfTheTutorial) {
   StartRun();
-  Files::Delete(TutorialSaveData::SavePath());
+  TutorialManager::WipeTutorialProgress();
   for (int attempt = 0; attempt < 50; ++attempt) {
     const SaveData run = SaveData::CreateDefault().value();
     ASSERT_TRUE(run.IsTutorialRun);
