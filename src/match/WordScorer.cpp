@@ -157,13 +157,14 @@ void WordScorer::Record(uint64_t wordScore) const {
   GameManager& game = GameManager::Instance();
   ++game.WordLengthPlayCount[_word.WordLength()];
 
+  // The favourite length can change with any word, not only with a better one.
   EndRound::Data& statistics = game.EndRoundData;
-  if (wordScore <= statistics.BestWordPoints) return;
-  statistics.BestWord = _word.Word;
-  statistics.BestWordPoints = wordScore;
   statistics.MostPlayedWordLength = game.MostPlayedLength().value_or(0);
   const auto level = game.WordLengthLevels.find(statistics.MostPlayedWordLength);
   statistics.MostPlayedWordLengthLevel = level == game.WordLengthLevels.end() ? 0 : level->second.level;
+  if (wordScore <= statistics.BestWordPoints) return;
+  statistics.BestWord = _word.Word;
+  statistics.BestWordPoints = wordScore;
 }
 
 void WordScorer::Count(ScoreModification effect, Vec2 popUpAt) {

@@ -64,7 +64,21 @@ TEST_F(ScoringTest, WordsScoreAsWorkedOutByHand) {
   EXPECT_EQ(Game().Money, money + 2);
   EXPECT_EQ(Game().EndRoundData.BestWord, "jukebox");
   EXPECT_EQ(Game().EndRoundData.MostPlayedWordLength, 3);
-  EXPECT_EQ(Game().EndRoundData.MostPlayedWordLengthLevel, 3);
+  EXPECT_EQ(Game().EndRoundData.MostPlayedWordLengthLevel, 1);  // as the last CAT was scored
+}
+
+// The best word is set once, and the shorter words that follow are the ones played most.
+TEST_F(ScoringTest, TheMostPlayedLengthFollowsEveryWordAndNotOnlyTheBest) {
+  Game().WordLengthLevels.at(2).level = 2;
+  Match().numTiles = 0;
+  for (const std::string_view word : {"quiz", "at", "an", "to", "it", "so"}) {
+    SetHand(word);
+    Spell(word);
+    Submit();
+  }
+  EXPECT_EQ(Game().EndRoundData.BestWord, "quiz");
+  EXPECT_EQ(Game().EndRoundData.MostPlayedWordLength, 2);
+  EXPECT_EQ(Game().EndRoundData.MostPlayedWordLengthLevel, 2);
 }
 
 TEST_F(ScoringTest, ADebuffedTileScoresNothingButStillDoublesItsNeighbours) {
