@@ -68,7 +68,8 @@ Object& AddEnvelopePiece(EndRound& summary, Object& page, const char* name, std:
 }
 
 void AddButtons(EndRound& summary, Object& page) {
-  summary.Buttons = page.AddChild("Buttons", OnCanvas(960, 1000));
+  // Beside the seal, and well clear of the bottom of the window.
+  summary.Buttons = page.AddChild("Buttons", OnCanvas(960, 950));
   AddButton(*summary.Buttons, "SummaryMenuButton", "Main Menu", {-260, 0}, {340, 96},
             {.Face = Palettes::kIvory})
       .OnClick.Add(&summary, [] { GameManager::Instance().GoToMainMenu(); });
