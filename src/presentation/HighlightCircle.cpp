@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/draw/Camera.h"
+#include "engine/draw/Footprint.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/time/Animate.h"
 #include "engine/ui/Canvas.h"
 
@@ -18,6 +21,12 @@ void StopPulses() {
   KillTweens(kOpacityPulseId);
   KillTweens(kSizePulseId);
 }
+// What can be touched of it, or else what shows.
+std::optional<Rect> Extent(const Object& target) {
+  if (const auto* collider = target.Get<BoxCollider>()) return collider->Bounds();
+  return Footprint(target);
+}
+
 }  // namespace
 
 // It may have been given a target earlier in the scene's first frame.
@@ -58,7 +67,49 @@ void HighlightCircle::StartPulses() {
 void HighlightCircle::Place() {
   _targetPosition = _target->Position();
   KillTweens(kFollowId, KillMode::Complete);
-  MoveLocal(this, Owner().Parent()->WorldToLocal(_targetPosition) + Offset, kFollowSeconds).Id(kFollowId);
+  const Object& canvas = *Owner().Parent();
+  Vec2 goal = canvas.WorldToLocal(_targetPosition) + Offset;
+  const std::optional<Rect> marked = Padding >= 0 ? Extent(*_target) : std::nullopt;
+  if (marked) {
+    const Rect local = canvas.ToWorld().Inverse() * *marked;
+    goal = local.Centre() + Offset;
+    Image->Owner().Size = local.Size() + 2 * Padding;
+  }
+  MoveLocal(this, goal, kFollowSeconds).Id(kFollowId);
+
+  // Where it will be once the move is over.
+  const Rect ring = canvas.ToWorld() * Rect::Around(goal, Image->Owner().Size * Scale);
+  _covers = ring;
+  if (Hand) PlaceHand(ring, canvas.ToWorld() * goal - Position());
+}
+
+void HighlightCircle::PlaceHand(const Rect& ring, Vec2 shift) {
+  struct Corner {
+    Vec2 Side;
+    float Turn;
+  };
+  // The hand reaches in from outside the corner, its fingertip on the ring.
+  static constexpr Corner kCorners[] = {{{1, -1}, 40}, {{-1, -1}, -40}, {{-1, 1}, -140}, {{1, 1}, 140}};
+  constexpr float kReach = 0.3f;  // of the ring's size, from its middle
+  const auto reachTo = [&](const Corner& corner) {
+    Hand->SetLocalPosition(corner.Side * Image->Owner().Size * kReach);
+    Hand->SetLocalRotation(corner.Turn);
+    const std::optional<Rect> hand = Footprint(*Hand);
+    return hand ? Shifted(*hand, shift) : ring;
+  };
+  for (const Corner& corner : kCorners) {
+    const Rect hand = reachTo(corner);
+    if (Holds(Camera::View(), hand)) {
+      _covers = Joined(ring, hand);
+      return;
+    }
+  }
+  _covers = Joined(ring, reachTo(kCorners[0]));
+}
+
+std::optional<Rect> HighlightCircle::Covers() const {
+  if (!_target || !Owner().IsActiveInScene()) return std::nullopt;
+  return _covers;
 }
 
 }  // namespace odds

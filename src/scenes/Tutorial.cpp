@@ -54,21 +54,25 @@ void AddInstructions(TutorialManager& tutorial) {
 }
 
 // A hand whose fingertip is at `tip`, reaching in from the lower right.
-void AddHand(Object& parent, Vec2 tip) {
+Object& AddHand(Object& parent, Vec2 tip) {
   Object& wrist = parent.AddChild("Hand", tip);
   wrist.SetLocalRotation(40);
   wrist.SetLocalScale(0.8f);
   AddImage(wrist, "Picture", "UI/Hand", -kFingertip);
+  return wrist;
 }
 
+// A ring drawn round the edge of what it marks, and kept out of the gaps between buttons.
 void AddCircle(Object& canvas) {
   auto& circle = canvas.AddChild("HighlightCircle").Add<HighlightCircle>();
   circle.Image = AddImage(circle.Owner(), "Ring", "UI/Ring", {}, {260, 260}, Palettes::kMoney);
-  AddHand(circle.Owner(), {58, -4});
+  circle.Image->Border = 70;  // the corners keep their round, and the sides stretch
+  circle.Padding = 20;
+  circle.Hand = AddHand(circle.Owner(), {58, -4});
   circle.StartAlpha = 0.7f;
   circle.EndAlpha = 1;
   circle.Duration = circle.BounceDuration = 0.55f;
-  circle.Scale = 1.1f;
+  circle.Scale = 1.04f;
   circle.Offset = {};
 }
 
