@@ -35,7 +35,11 @@ struct Line {
   char Letter = Step::kNoLetter;
   bool Step::*Also = nullptr;
   float Delay = -1;
+  std::vector<std::string> Mentions;  // what the words speak of, not lifted but kept in sight
 };
+
+// The board's two cards say how to move and what the squares mean.
+const std::vector<std::string> kBoardCards{"Key", "HelperCanvas"};
 
 struct Lesson {
   const char* Name;
@@ -76,7 +80,8 @@ Line Take(std::string offer, std::string holder, std::string says) {
           .PointsAt = std::move(offer),
           .DragsTo = "BuyZone",
           .Until = &Step::GoNextOnItemTaken,
-          .Delay = 1.3f};
+          .Delay = 1.3f,
+          .Mentions = {"Title", "Hint"}};  // of the choice
 }
 
 Line Open(std::string button, std::string says, bool Step::*until, bool Step::*also = nullptr) {
@@ -105,7 +110,8 @@ Lesson FirstWord() {
            .Lifts = {"Slot 0", "PlayerTile"},
            .PointsAt = "Slot 1",
            .Until = &Step::GoNextOnBoardInteraction,
-           .Also = &Step::HighlightNonEventActiveSlots},
+           .Also = &Step::HighlightNonEventActiveSlots,
+           .Mentions = kBoardCards},
           Spell('c', "A match! Let's spell CAT with the tiles in your tray. {Click} the C.", 1.5f),
           Spell('a', "Now {click} the A."),
           Spell('t', "And the T."),
@@ -113,7 +119,8 @@ Lesson FirstWord() {
                "A word scores {points}points{end} times {mult}mult{end}. Longer words start with more of both, "
                "and each tile adds its own points.",
            .Box = kBottom,
-           .Lifts = {"PointsBox", "Times", "MultBox", "points caption", "mult caption", "FieldRow"}},
+           .Lifts = {"PointsBox", "Times", "MultBox", "points caption", "mult caption", "FieldRow"},
+           .Mentions = {"PartsOfSpeech"}},
           {.Says = "Reach the {money}target{end} before you run out of words, or the run is over.",
            .Box = OnCanvas(1190, 620),
            .Lifts = {"ScorePanel", "ProgressBar", "WordsLeft", "score caption", "target caption",
@@ -177,7 +184,8 @@ Lesson RisingTargets() {
               {.Says = "Each number is a match's target. They climb fast, so make the most of every shop.",
                .Box = kLeft,
                .Lifts = {"BoardGrid", "PlayerTile"},
-               .Delay = 0.7f},
+               .Delay = 0.7f,
+               .Mentions = kBoardCards},
           }};
 }
 
@@ -272,11 +280,13 @@ Lesson EventsAndBoss() {
           {.Says = "Pictures are events: a gift or a gamble in place of a match. {ToPeek} one to see which.",
            .Box = kLeft,
            .Also = &Step::HighlightEventSlots,
-           .Delay = 0.7f},
+           .Delay = 0.7f,
+           .Mentions = kBoardCards},
           {.Says = "The boss bends the rules of its match. {ToPeek} it to plan ahead. Beat all four bosses "
                    "to win. Good luck!",
            .Box = kLeft,
-           .Lifts = {"Slot 15"}},
+           .Lifts = {"Slot 15"},
+           .Mentions = kBoardCards},
       }};
 }
 
@@ -332,6 +342,7 @@ void AddStep(Object& track, const Line& line, bool phone) {
   step.HighlightObjectsByName = line.Lifts;
   step.FocusObjectOne = line.PointsAt;
   step.FocusObjectTwo = phone ? line.DragsTo : "";
+  step.KeepInSight = line.Mentions;
   step.GoNextOnLetterChosen = line.Letter;
   step.AppearDelay = line.Delay;
   if (line.Until) step.*line.Until = true;

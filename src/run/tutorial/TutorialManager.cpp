@@ -1,14 +1,21 @@
 // The half of the tutorial manager that shows a track's steps over the live game.
 #include "run/tutorial/TutorialManager.h"
 
+#include <limits>
 #include <utility>
 
+#include "engine/draw/Camera.h"
+#include "engine/draw/Footprint.h"
+#include "engine/draw/Label.h"
 #include "engine/time/Animate.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "items/Item.h"
+#include "match/ConsumableZone.h"
 #include "match/GameManager.h"
 #include "match/MatchManager.h"
+#include "match/PersistentZone.h"
 #include "match/TileGroup.h"
 #include "match/TileZone.h"
 #include "presentation/DraggableVisual.h"
@@ -26,6 +33,9 @@ namespace odds {
 namespace {
 
 constexpr float kDelayFadeSeconds = 0.25f;
+constexpr float kClearance = 0.2f;  // world units between the box and what it keeps in sight
+constexpr float kSearchStep = 0.5f;
+constexpr float kNoOverlap = 1e-4f;
 
 // What the player may do.
 struct Gates {
@@ -63,6 +73,38 @@ void TopUpMoney() {
 }
 
 Object* FindNamed(const std::string& name) { return name.empty() ? nullptr : Scene::Find(name); }
+
+void CollectNamed(Object& object, const std::string& name, std::vector<Object*>& found) {
+  if (object.Name == name) found.push_back(&object);
+  for (const auto& child : object.Children()) CollectNamed(*child, name, found);
+}
+
+// Several screens may have a part of the same name; the hidden ones do not show.
+std::vector<Object*> AllNamed(const std::string& name) {
+  std::vector<Object*> found;
+  for (Object* root : Scene::Roots()) CollectNamed(*root, name, found);
+  return found;
+}
+
+std::vector<Item*> HeldItems() {
+  std::vector<Item*> items;
+  for (const ItemShelf* shelf : {static_cast<const ItemShelf*>(PersistentZone::TryGetInstance()),
+                                 static_cast<const ItemShelf*>(ConsumableZone::TryGetInstance())}) {
+    if (!shelf) continue;
+    for (Item* item : shelf->OrderedContents()) items.push_back(item);
+  }
+  return items;
+}
+
+// Where the words are that show, but those of `own`.
+std::vector<Rect> WordsAround(const Object& own) {
+  std::vector<Rect> words;
+  for (Label* label : Scene::FindAll<Label>()) {
+    if (label->Owner().IsWithin(own)) continue;
+    if (const std::optional<Rect> rect = DrawnRect(*label)) words.push_back(*rect);
+  }
+  return words;
+}
 
 void StopPointing() {
   HighlightCircle::Instance().Deactivate();
@@ -164,12 +206,12 @@ void TutorialManager::ShowTutorial(bool animate) {
   step.Setup();
   InstructionContainer->SetActive(!step.Text.empty());
   NextButton->SetActive(!step.HasAdvanceTrigger());
-  PlaceBox(step, animate);
   WriteText(step);
   ListenForTrigger(step);
   ElevateAll(step);
   Gates::Of(step).Apply();
   Point(step);
+  PlaceBox(step, animate);  // clear of what is lifted and pointed at
 }
 
 void TutorialManager::TestLayout(const TutorialStep& step) {
@@ -185,14 +227,131 @@ void TutorialManager::FadeBlackout(float alpha, float seconds) {
   Fade(BlackoutSprite, alpha, seconds);
 }
 
+// The step's placeholders give the box's place and its button's; the button goes with the box when that has to
+// move out of the way.
 void TutorialManager::PlaceBox(const TutorialStep& step, bool animate) {
-  const auto place = [&](Object& object, const Object& placeholder) {
+  float overlap = 0;
+  const Vec2 place = ClearPlace(step, overlap);
+  MoveBox(step, place, animate);
+}
+
+void TutorialManager::MoveBox(const TutorialStep& step, Vec2 place, bool animate) {
+  _boxPlace = place;
+  const auto move = [&](Object& object, Vec2 local) {
     KillTweensOf(&object);
-    if (!animate) return object.SetLocalPosition(placeholder.LocalPosition());
-    MoveLocal(object, placeholder.LocalPosition(), MoveDuration).Ease(MoveEase);
+    if (!animate) return object.SetLocalPosition(local);
+    MoveLocal(object, local, MoveDuration).Ease(MoveEase);
   };
-  place(NextButton->Owner(), *step.Next);
-  place(*InstructionContainer, *step.Instruction);
+  move(NextButton->Owner(), place + step.Next->LocalPosition() - step.Instruction->LocalPosition());
+  move(*InstructionContainer, place);
+}
+
+// What the step is about may still be sliding in, and the circle gliding to it: the box makes way as they come,
+// and goes back to its own place once that is clear.
+void TutorialManager::LateUpdate() {
+  constexpr double kLookEvery = 0.1;  // seconds; looking walks the scene
+  if (!_shownStep || !InstructionContainer->IsActiveInScene() || Time::Now() < _nextLook) return;
+  _nextLook = Time::Now() + kLookEvery;
+  const TutorialStep& step = *_shownStep;
+  const Surroundings around = Surroundings::Of(step);
+  const Vec2 wanted = step.Instruction->LocalPosition();
+  const bool isAway = glm::distance(_boxPlace, wanted) > kNoOverlap;
+  if (isAway && OverlapAt(step, around, wanted) <= kNoOverlap) return MoveBox(step, wanted, /*animate=*/true);
+  const float here = OverlapAt(step, around, _boxPlace);
+  if (here <= kNoOverlap) return;
+  float overlap = 0;
+  const Vec2 better = ClearPlace(step, overlap);
+  if (overlap < here - kNoOverlap) MoveBox(step, better, /*animate=*/true);
+}
+
+// The step's own place when the box and its button cover nothing there that the step is about; otherwise the
+// nearest place that covers nothing, inside the window, or failing one, the place that covers least.
+Vec2 TutorialManager::ClearPlace(const TutorialStep& step, float& overlap) const {
+  const Surroundings around = Surroundings::Of(step);
+  const Vec2 wanted = step.Instruction->LocalPosition();
+  overlap = OverlapAt(step, around, wanted);
+  if (overlap <= kNoOverlap) return wanted;
+
+  const Object& canvas = *InstructionContainer->Parent();
+  const Vec2 from = canvas.ToWorld() * wanted;
+  Vec2 best = from;
+  float nearest = std::numeric_limits<float>::max();
+  const auto search = [&](const Rect& area, float spacing) {
+    const Vec2Int count = Vec2Int(area.Size() / spacing) + 1;
+    for (int column = 0; column < count.x; ++column) {
+      for (int row = 0; row < count.y; ++row) {
+        const Vec2 at = area.Min + Vec2(Vec2Int(column, row)) * spacing;
+        const float covered = OverlapAt(step, around, canvas.WorldToLocal(at));
+        const float distance = glm::distance(at, from);
+        if (covered < overlap - kNoOverlap || (covered <= overlap + kNoOverlap && distance < nearest)) {
+          std::tie(best, overlap, nearest) = std::tuple(at, covered, distance);
+        }
+      }
+    }
+  };
+  // Coarsely over the whole window, then finely around the best.
+  search(Camera::View(), kSearchStep);
+  search(Rect::Around(best, Vec2(2 * kSearchStep)), kSearchStep / 10);
+  return canvas.WorldToLocal(best);
+}
+
+// How much the box would cover at `place` of what the step keeps in sight, and its icons of any words; without
+// end outside the window.
+float TutorialManager::OverlapAt(const TutorialStep& step, const Surroundings& around, Vec2 place) const {
+  const Object& box = *InstructionContainer;
+  const Vec2 shift = box.Parent()->ToWorld() * place - box.Position();
+  const Rect window = Grown(Camera::View(), -kClearance);
+  float covered = 0;
+  // Where nothing is clear, a box that only comes near something beats one that covers it.
+  constexpr float kCovering = 100;
+  const auto add = [&](const Rect& piece, std::span<const Rect> kept) {
+    const Rect moved = Shifted(piece, shift);
+    if (!Holds(window, moved)) covered = std::numeric_limits<float>::infinity();
+    covered += OverlapArea(Grown(moved, kClearance), kept) + kCovering * OverlapArea(moved, kept);
+  };
+  add(box.WorldRect(), around.InSight);
+  for (const Image* icon : {step.ShowIcon ? Icon.Get() : nullptr, step.ShowBagIcon ? BagIcon.Get() : nullptr}) {
+    if (!icon) continue;
+    add(icon->Owner().WorldRect(), around.InSight);
+    add(icon->Owner().WorldRect(), around.Words);
+  }
+  if (!step.HasAdvanceTrigger()) {
+    const Object& button = NextButton->Owner();
+    const Vec2 offset = step.Next->LocalPosition() - step.Instruction->LocalPosition();
+    const Vec2 at = box.Parent()->ToWorld() * (box.LocalPosition() + offset);
+    add(Shifted(button.WorldRect(), at - button.Position()), around.InSight);
+  }
+  return covered;
+}
+
+// What is lifted, named or pointed at, and what the player holds; and every word on the screen but the
+// tutorial's own.
+TutorialManager::Surroundings TutorialManager::Surroundings::Of(const TutorialStep& step) {
+  const TutorialManager& tutorial = Instance();
+  Surroundings around;
+  const auto addOne = [&](const Object& object) {
+    if (!object.IsActiveInScene()) return;
+    if (const std::optional<Rect> rect = Footprint(object)) around.InSight.push_back(*rect);
+  };
+  // A draggable is drawn by its visual, which lives elsewhere.
+  const auto add = [&](const Object* object) {
+    if (!object) return;
+    addOne(*object);
+    for (const Draggable* draggable : object->GetAllBelow<Draggable>()) {
+      if (draggable->visual) addOne(draggable->visual->Owner());
+    }
+  };
+  for (const Object* lifted : tutorial._liftedObjects) add(lifted);
+  for (const std::string& name : step.KeepInSight) {
+    for (const Object* named : AllNamed(name)) add(named);
+  }
+  add(tutorial._focus);
+  add(FindNamed(step.FocusObjectTwo));
+  if (const std::optional<Rect> ring = HighlightCircle::Instance().Covers()) around.InSight.push_back(*ring);
+  add(HighlightDrag::Instance().debugCircle2);
+  for (const Item* item : HeldItems()) add(&item->Owner());
+  if (step.ShowIcon || step.ShowBagIcon) around.Words = WordsAround(*tutorial.CanvasObject);
+  return around;
 }
 
 void TutorialManager::WriteText(const TutorialStep& step) {

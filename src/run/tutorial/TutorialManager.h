@@ -79,6 +79,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   void HandleAwake() override { LoadTutorialProgress(); }
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   void LoadTutorialProgress();
@@ -100,6 +101,14 @@ class TutorialManager : public Singleton<TutorialManager> {
   Routine ShowAfter(float seconds);
   void FadeBlackout(float alpha, float seconds);
   void PlaceBox(const TutorialStep& step, bool animate);
+  void MoveBox(const TutorialStep& step, Vec2 place, bool animate);
+  struct Surroundings {
+    std::vector<Rect> InSight;
+    std::vector<Rect> Words;
+    static Surroundings Of(const TutorialStep& step);
+  };
+  Vec2 ClearPlace(const TutorialStep& step, float& overlap) const;
+  float OverlapAt(const TutorialStep& step, const Surroundings& around, Vec2 place) const;
   void WriteText(const TutorialStep& step);
   void ListenForTrigger(const TutorialStep& step);
   void ListenForLetter(char letter);
@@ -118,6 +127,8 @@ class TutorialManager : public Singleton<TutorialManager> {
   RoutineHandle _delay;
   std::function<void()> _stopListening;
   Ref<Object> _focus;
+  Vec2 _boxPlace{};  // where the box is, or is going, on its canvas
+  double _nextLook = 0;
   std::vector<Ref<Object>> _liftedObjects;
   std::vector<Ref<Sorted>> _liftedDrawings;
   std::vector<Ref<Draggable>> _prevDraggables;

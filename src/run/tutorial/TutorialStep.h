@@ -27,6 +27,8 @@ class TutorialStep : public Component {
   // One name is circled; with two, a hand drags from the first to the second.
   std::string FocusObjectOne;
   std::string FocusObjectTwo;
+  // What the text speaks of without lifting it. The box covers none of these, nor what is lifted or pointed at.
+  std::vector<std::string> KeepInSight;
 
   bool DisableBoardInteraction = false;
   bool DisableMatchInteraction = false;
