@@ -1,6 +1,7 @@
 #include "items/Item.h"
 
 #include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "items/EditionDB.h"
 #include "items/ItemDB.h"
@@ -279,7 +280,14 @@ void Item::ShowMyTooltip() {
   Tooltip::Contents contents{
       .Title = Name, .Body = Description(), .Type = std::string(TypeBadge()), .Edition = Data.Edition.get()};
   if (!IsConsumable) contents.Rarity = Rarity;
-  TooltipManager::Instance().ShowTooltip(contents, TooltipAnchor(), Placement);
+  // An offer's card leaves the offers beside it in sight, to be compared.
+  std::vector<Ref<odds::BoxCollider>> otherOffers;
+  if (IsOffer()) {
+    for (const Draggable* other : Scene::FindAll<Draggable>()) {
+      if (other != this && other->IsOffer() && other->BoxCollider) otherOffers.emplace_back(other->BoxCollider);
+    }
+  }
+  TooltipManager::Instance().ShowTooltip(contents, TooltipAnchor(), Placement, std::move(otherOffers));
 }
 
 void Item::ToggleTooltip() {

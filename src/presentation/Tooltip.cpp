@@ -1,9 +1,11 @@
 #include "presentation/Tooltip.h"
 
+#include <limits>
 #include <regex>
 #include <vector>
 
 #include "engine/draw/Camera.h"
+#include "engine/draw/Footprint.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -95,8 +97,10 @@ void Tooltip::Awake() {
   if (!rectTransform) rectTransform = Owner();
 }
 
-void Tooltip::ShowTooltip(const Contents& contents, BoxCollider& collider, Placement placement) {
+void Tooltip::ShowTooltip(const Contents& contents, BoxCollider& collider, Placement placement,
+                          std::vector<Ref<BoxCollider>> neighbours) {
   itemCollider = collider;
+  _neighbours = std::move(neighbours);
   currentPlacement = TowardsMiddle(placement, collider.Position());
   SetActive(true);
 
@@ -112,6 +116,7 @@ void Tooltip::ShowTooltip(const Contents& contents, BoxCollider& collider, Place
 void Tooltip::HideTooltip() {
   SetActive(false);
   itemCollider = nullptr;
+  _neighbours.clear();
 }
 
 void Tooltip::ShowBadges(const Contents& contents) {
@@ -149,14 +154,46 @@ void Tooltip::LateUpdate() {
 }
 
 void Tooltip::Place() {
+  using enum Placement;
+  const auto opposite = [](Placement side) {
+    switch (side) {
+      case Top: return Bottom;
+      case Bottom: return Top;
+      case Left: return Right;
+      case Right: return Left;
+    }
+    return side;
+  };
+  const bool isSideways = currentPlacement == Left || currentPlacement == Right;
+  const Placement across = TowardsMiddle(isSideways ? Top : Left, itemCollider->Position());
+  const Placement sides[] = {currentPlacement, opposite(currentPlacement), across, opposite(across)};
+
+  const Vec2 half = rectTransform->WorldRect().Size() / 2.f;
+  Vec2 best = PlaceAt(currentPlacement);
+  float least = std::numeric_limits<float>::max();
+  for (const Placement side : _neighbours.empty() ? std::span(sides, 1) : std::span(sides)) {
+    const Vec2 at = PlaceAt(side);
+    float covered = 0;
+    for (const BoxCollider* neighbour : _neighbours) {
+      if (neighbour && neighbour->IsRunning())
+        covered += OverlapArea(Rect::Around(at, 2.f * half), neighbour->Bounds());
+    }
+    if (covered < least) std::tie(best, least) = std::pair(at, covered);
+    if (covered <= 0) break;
+  }
+  rectTransform->SetPosition(best);
+}
+
+// Its middle in the world, beside the thing on that side and inside the screen.
+Vec2 Tooltip::PlaceAt(Placement side) const {
   const Rect thing = Camera::ToScreen() * itemCollider->Bounds();
   const Vec2 half = (Camera::ToScreen() * rectTransform->WorldRect()).Size() / 2.f;
-  const Vec2 beside = thing.Centre() + DirectionOf(currentPlacement) * (thing.Size() / 2.f + half);
+  const Vec2 beside = thing.Centre() + DirectionOf(side) * (thing.Size() / 2.f + half);
 
   // The right and top edges win when the panel is larger than the screen.
   const Vec2 margin = half + screenEdgePadding;
   const Vec2 inside = glm::min(glm::max(beside, margin), Camera::ScreenSize() - margin);
-  rectTransform->SetPosition(Camera::ScreenToWorld(inside));
+  return Camera::ScreenToWorld(inside);
 }
 
 }  // namespace odds

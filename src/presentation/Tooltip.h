@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "items/RarityLevel.h"
@@ -69,7 +70,10 @@ class Tooltip : public Component {
   // Colours the score terms and the names of enhancements.
   static std::string Highlighted(std::string text);
 
-  void ShowTooltip(const Contents& contents, BoxCollider& collider, Placement placement);
+  // It takes the side asked for unless it would cover one of `neighbours` there; then the other side, and then
+  // the two sides across, and failing all, the side that covers least of them.
+  void ShowTooltip(const Contents& contents, BoxCollider& collider, Placement placement,
+                   std::vector<Ref<BoxCollider>> neighbours = {});
   void HideTooltip();
 
  protected:
@@ -81,6 +85,9 @@ class Tooltip : public Component {
   void ShowEdition(const Edition* edition);
   void ShowEnhancement(const Contents& contents);
   void Place();
+  Vec2 PlaceAt(Placement side) const;
+
+  std::vector<Ref<BoxCollider>> _neighbours;
 };
 
 }  // namespace odds

@@ -8,9 +8,9 @@
 namespace odds {
 
 void TooltipManager::ShowTooltip(const Tooltip::Contents& contents, Arg<BoxCollider> collider,
-                                 Tooltip::Placement placement) {
+                                 Tooltip::Placement placement, std::vector<Ref<BoxCollider>> neighbours) {
   Log::Info("ShowTooltip, OpenCount: {}", ScreenOverlay::OpenCount());
-  tooltip->ShowTooltip(contents, *collider.Get(), placement);
+  tooltip->ShowTooltip(contents, *collider.Get(), placement, std::move(neighbours));
   HapticManager::Pulse(HapticType::LightImpact);
 }
 

@@ -10,7 +10,8 @@ class TooltipManager : public Component, public FirstInstance<TooltipManager> {
  public:
   Ref<Tooltip> tooltip;
 
-  void ShowTooltip(const Tooltip::Contents& contents, Arg<BoxCollider> collider, Tooltip::Placement placement);
+  void ShowTooltip(const Tooltip::Contents& contents, Arg<BoxCollider> collider, Tooltip::Placement placement,
+                   std::vector<Ref<BoxCollider>> neighbours = {});
   void HideTooltip();
   bool IsShowing() const;
 
