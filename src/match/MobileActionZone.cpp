@@ -1,10 +1,12 @@
 #include "match/MobileActionZone.h"
 
+#include "engine/draw/Footprint.h"
 #include "engine/draw/Label.h"
 #include "engine/time/Animate.h"
 #include "engine/ui/Canvas.h"
 #include "match/ActionZoneManager.h"
 #include "match/Draggable.h"
+#include "presentation/DraggableVisual.h"
 
 namespace odds {
 namespace {
@@ -29,7 +31,27 @@ void MobileActionZone::Awake() {
   _boxCollider2D->Entered.Add(this, &MobileActionZone::OnTriggerEnter);
   _boxCollider2D->Exited.Add(this, &MobileActionZone::OnTriggerExit);
   StartColor = _spriteRenderer->Tint;
+  _labelsScale = canvas->Owner().LocalScale().x;
   StartPulse();
+}
+
+void MobileActionZone::LateUpdate() {
+  constexpr float kPadding = 0.4f;  // world units inside the target and beside the dragged thing
+  constexpr float kSmallest = 0.5f;
+  const Draggable* dragged = ActionZoneManager::Instance().activeDraggable;
+  if (LabelsWidth <= 0 || !dragged || !IsOpen()) return;
+  const Rect target = _boxCollider2D->Bounds();
+  const Object& shown = dragged->visual ? dragged->visual->Owner() : dragged->Owner();
+  const Rect held = Footprint(shown).value_or(Rect::Around(shown.Position(), {}));
+
+  const bool takesRight = target.Max.x - held.Max.x >= held.Min.x - target.Min.x;
+  const float from = takesRight ? glm::clamp(held.Max.x, target.Min.x, target.Max.x) : target.Min.x;
+  const float to = takesRight ? target.Max.x : glm::clamp(held.Min.x, target.Min.x, target.Max.x);
+  const float room = to - from - 2 * kPadding;
+  Object& labels = canvas->Owner();
+  const float scale = Owner().LocalScale().x;
+  labels.SetLocalPosition({((from + to) / 2 - target.Centre().x) / scale, 0});
+  labels.SetLocalScale(glm::clamp(room / LabelsWidth, kSmallest, 1.f) * _labelsScale);
 }
 
 void MobileActionZone::Activate(int cost, const std::string& action) {

@@ -30,6 +30,10 @@ class MobileActionZone : public Component {
   Ref<Canvas> canvas;
   Ref<Object> Backing;  // keeps what lies beneath from showing through the words
   Color StartColor;
+  // Above 0, the width of the labels in world units, and they make way for what is being dragged: they move to
+  // the middle of the wider part of the target beside it, and shrink to fit there. The finger and the thing in
+  // it would otherwise hide them.
+  float LabelsWidth = 0;
 
   // An empty action leaves that label as it is.
   void Activate(int cost, const std::string& action);
@@ -47,6 +51,7 @@ class MobileActionZone : public Component {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnDestroy() override { StopPulse(); }
 
  private:
@@ -58,6 +63,7 @@ class MobileActionZone : public Component {
   Ref<SpriteRenderer> _spriteRenderer;
   Tween _pulseSequence;
   Tween _activeTween;
+  float _labelsScale = 1;
 };
 
 }  // namespace odds

@@ -28,6 +28,9 @@ constexpr TargetLook kSell{"SellZone", ActionType::Sell,    "Sell", "+$", {530, 
 constexpr TargetLook kUse{"UseZone",  ActionType::Use,     "Use", "$", {1390, 890},
                           {620, 330}, Color::Hex(0x14C45C)};
 
+// Half the target, for the other half is under the finger.
+float LabelsWidth(const TargetLook& look) { return look.Size.x / 2 - 60; }
+
 // Over the pieces at rest, and under the one in the hand.
 constexpr int kOrder = 10;
 
@@ -35,7 +38,7 @@ void AddTexts(MobileActionZone& zone, const TargetLook& look) {
   Object& canvas = AddCanvas(zone.Owner(), "Labels", Layers::kDefault, kOrder + 1);
   zone.canvas = canvas.Get<Canvas>();
   canvas.Add<LayoutGroup>();
-  const float width = look.Size.x - 80;
+  const float width = LabelsWidth(look);
   zone.ActionText = AddLabel(canvas, "ActionText", look.Caption, {}, {width, 88},
                              {.Size = 76, .Tint = kWhite, .Outlined = true});
 
@@ -68,6 +71,7 @@ MobileActionZone& AddTarget(Object& parent, const TargetLook& look) {
   zone.MinAlpha = 0.62f;
   zone.MaxAlpha = 0.78f;
   zone.ActiveAlpha = 1;
+  zone.LabelsWidth = LabelsWidth(look) / kCanvasUnits;
   SpriteRenderer& backing =
       AddSprite(patch.Owner(), "Backing", "UI/DropTarget", {}, Layers::kDefault, kOrder - 1);
   backing.Size = *patch.Size + Units(10);
