@@ -1,5 +1,21 @@
+#include <fmt/core.h>
+
+#include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Footprint.h"
+#include "engine/draw/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "gallery/Tour.h"
+#include "match/ActionZoneManager.h"
+#include "match/Draggable.h"
+#include "match/EndRound.h"
+#include "match/MobileActionZone.h"
+#include "presentation/DraggableVisual.h"
+#include "presentation/HighlightCircle.h"
+#include "presentation/TooltipManager.h"
+#include "run/tutorial/TutorialManager.h"
+#include "run/tutorial/TutorialStep.h"
 #include "scenes/Kit.h"
 #include "support/GameTest.h"
 
@@ -8,6 +24,8 @@ namespace {
 
 constexpr float kSmallestText = 26;
 constexpr float kRounding = 0.5f;
+constexpr float kEdgeMargin = 16;     // canvas units
+constexpr float kSummaryMargin = 48;  // canvas units
 
 // At this height a pixel is a canvas unit.
 std::string SmallText() {
@@ -46,6 +64,184 @@ TEST_P(Screens, HaveTheirAssetsAndNothingTooSmallOnAPhone) {
     EXPECT_EQ(SmallText(), "") << sight;
     EXPECT_THAT(SmallButtons(driver), testing::IsEmpty()) << sight;
   }).Take(GetParam());
+}
+
+std::string Describe(const Rect& rect) {
+  return fmt::format("({}, {})-({}, {})", rect.Min.x, rect.Min.y, rect.Max.x, rect.Max.y);
+}
+
+// Everything that is drawn of it and of its draggables, whose visuals live elsewhere.
+std::vector<Rect> Shown(const Object& object) {
+  std::vector<Rect> rects;
+  if (!object.IsActiveInScene()) return rects;
+  if (const std::optional<Rect> rect = Footprint(object)) rects.push_back(*rect);
+  for (const Draggable* draggable : object.GetAllBelow<Draggable>()) {
+    if (draggable->visual && draggable->visual->Owner().IsActiveInScene()) {
+      if (const std::optional<Rect> rect = Footprint(draggable->visual->Owner())) rects.push_back(*rect);
+    }
+  }
+  return rects;
+}
+
+void CollectNamed(Object& object, std::string_view name, std::vector<Object*>& found) {
+  if (object.Name == name) found.push_back(&object);
+  for (const auto& child : object.Children()) CollectNamed(*child, name, found);
+}
+
+std::vector<Object*> AllNamed(std::string_view name) {
+  std::vector<Object*> found;
+  if (name.empty()) return found;
+  for (Object* root : Scene::Roots()) CollectNamed(*root, name, found);
+  return found;
+}
+
+// What a step lifts, points at or speaks of stays in sight; the note, the ring and its hand stay in the window;
+// the ring touches no other button, and the note's icons no words.
+void ExpectTheTutorialToHideNothing(const std::string& sight) {
+  const TutorialManager& tutorial = TutorialManager::Instance();
+  const TutorialStep* step = tutorial.ShownStep();
+  if (!step || !tutorial.InstructionContainer->IsActiveInScene()) return;
+  const Rect window = Camera::View();
+  // Piece by piece: the icons stand out of the box's corners.
+  std::vector<Rect> note;
+  for (const Object* part : {tutorial.InstructionContainer.Get(), &tutorial.NextButton->Owner()}) {
+    for (Renderer* drawn : part->GetAllBelow<Renderer>()) {
+      if (const std::optional<Rect> rect = DrawnRect(*drawn)) note.push_back(*rect);
+    }
+  }
+  std::vector<std::string> names = step->HighlightObjectsByName;
+  names.insert(names.end(), step->KeepInSight.begin(), step->KeepInSight.end());
+  names.push_back(step->FocusObjectOne);
+  names.push_back(step->FocusObjectTwo);
+  for (const std::string& name : names) {
+    for (const Object* named : AllNamed(name)) {
+      for (const Rect& kept : Shown(*named)) {
+        for (const Rect& part : note) {
+          EXPECT_FALSE(part.Overlaps(kept))
+              << sight << ": the note at " << Describe(part) << " covers " << name << " at " << Describe(kept);
+        }
+      }
+    }
+  }
+  for (const Rect& part : note) EXPECT_TRUE(Holds(window, part)) << sight << ": the note is cut off";
+
+  const HighlightCircle& circle = HighlightCircle::Instance();
+  if (circle.Owner().IsActiveInScene()) {
+    for (const Rect& ring : Shown(circle.Owner())) {
+      EXPECT_TRUE(Holds(window, ring)) << sight << ": the ring or its hand is cut off";
+      for (const Rect& part : note) EXPECT_FALSE(part.Overlaps(ring)) << sight << ": the note covers the ring";
+    }
+    const Rect ring = Footprint(circle.Image->Owner()).value_or(Rect{});
+    const Rect line = Grown(ring, -circle.Padding);  // the glow may spill over
+    for (const Button* button : Scene::FindAll<Button>()) {
+      const Object& other = button->Owner();
+      const bool isMarked =
+          circle.Target() && (other.IsWithin(*circle.Target()) || circle.Target()->IsWithin(other));
+      if (!isMarked && !other.IsWithin(*tutorial.CanvasObject)) {
+        EXPECT_FALSE(line.Overlaps(other.WorldRect())) << sight << ": the ring covers " << other.Name;
+      }
+    }
+  }
+
+  for (const Image* icon : {tutorial.Icon.Get(), tutorial.BagIcon.Get()}) {
+    if (!icon->Owner().IsActiveInScene()) continue;
+    for (Label* label : Scene::FindAll<Label>()) {
+      if (label->Owner().IsWithin(*tutorial.CanvasObject)) continue;
+      const std::optional<Rect> words = DrawnRect(*label);
+      if (!words) continue;
+      EXPECT_FALSE(icon->Owner().WorldRect().Overlaps(*words)) << sight << ": an icon covers " << label->Text;
+    }
+  }
+}
+
+// An offer's card leaves the other offers in sight.
+void ExpectTooltipsToHideNoOffer(const std::string& sight) {
+  const TooltipManager* tooltips = TooltipManager::TryGetInstance();
+  if (!tooltips || !tooltips->IsShowing()) return;
+  const Object& explained = tooltips->tooltip->itemCollider->Owner();
+  const auto* item = explained.GetAbove<Draggable>();
+  if (!item || !item->IsOffer()) return;
+  const std::optional<Rect> card = Footprint(*tooltips->tooltip->rectTransform);
+  ASSERT_TRUE(card) << sight;
+  for (const Draggable* offer : Scene::FindAll<Draggable>()) {
+    if (offer == item || !offer->IsOffer()) continue;
+    for (const Rect& shown : Shown(offer->Owner())) {
+      EXPECT_FALSE(card->Overlaps(shown)) << sight << ": the card covers " << offer->Owner().Name;
+    }
+  }
+}
+
+// What a drop target says is not under the finger, nor under the thing in it.
+void ExpectDropTargetsToBeReadable(const std::string& sight) {
+  const ActionZoneManager& zones = ActionZoneManager::Instance();
+  if (!zones.activeDraggable || !zones.activeDraggable->visual) return;
+  const std::vector<Rect> dragged = Shown(zones.activeDraggable->visual->Owner());
+  for (const MobileActionZone* zone : {zones.BuyZone.Get(), zones.SellZone.Get(), zones.UseZone.Get()}) {
+    if (!zone->IsOpen()) continue;
+    for (const Label* label : zone->Owner().GetAllBelow<Label>()) {
+      if (!label->Owner().IsActiveInScene()) continue;
+      for (const Rect& words : Shown(label->Owner())) {
+        for (const Rect& held : dragged) {
+          EXPECT_FALSE(words.Overlaps(held)) << sight << ": the dragged thing hides " << label->Text;
+        }
+      }
+    }
+  }
+}
+
+// A button that touches the edge of the window looks cut off, and is hard to hit.
+void ExpectButtonsClearOfTheEdges(const std::string& sight) {
+  const Rect inside = Grown(Camera::View(), -kEdgeMargin / kCanvasUnits);
+  for (const Button* button : Scene::FindAll<Button>()) {
+    const Rect rect = button->Owner().WorldRect();
+    if (!Camera::View().Overlaps(rect)) continue;  // parked off the stage
+    EXPECT_TRUE(Holds(inside, rect)) << sight << ": " << button->Owner().Name;
+  }
+}
+
+// The summary's buttons stand on the envelope, which runs on past the bottom of the window: close to that edge
+// they look cut off.
+void ExpectTheSummaryButtonsAboveTheBottom(const std::string& sight) {
+  const EndRound* summary = EndRound::TryGetInstance();
+  if (!summary || !summary->Buttons->IsActiveInScene()) return;
+  for (const Button* button : summary->Buttons->GetAllBelow<Button>()) {
+    const float above = button->Owner().WorldRect().Min.y - Camera::View().Min.y;
+    EXPECT_GE(above * kCanvasUnits, kSummaryMargin) << sight << ": " << button->Owner().Name;
+  }
+}
+
+struct Shape {
+  const char* Name;
+  Driver::Options Screen;
+};
+
+const Shape kShapes[] = {{"Wide", {.ScreenSize = {1920, 1080}}},
+                         {"Square", {.ScreenSize = {1024, 768}}},
+                         {"Ultrawide", {.ScreenSize = {2560, 1080}}},
+                         {"Phone", {.Phone = true, .ScreenSize = {2340, 1080}}}};
+
+constexpr std::string_view kMeasured[] = {"tutorial", "tooltip", "shop", "summary"};
+
+class Layout : public GameTest, public testing::WithParamInterface<std::tuple<Shape, std::string_view>> {};
+INSTANTIATE_TEST_SUITE_P(Of, Layout, testing::Combine(testing::ValuesIn(kShapes), testing::ValuesIn(kMeasured)),
+                         [](const auto& param) {
+                           return std::get<0>(param.param).Name + std::string(std::get<1>(param.param));
+                         });
+
+// Notes, rings, cards and labels find a place where they hide nothing that the player is to look at, at every
+// shape of window.
+TEST_P(Layout, HidesNothingThatThePlayerIsMeantToSee) {
+  const auto& [shape, chapterName] = GetParam();
+  const auto chapter = std::ranges::find(Tour::Chapters(), chapterName, &Tour::Chapter::Name);
+  Driver::Options screen = shape.Screen;
+  screen.FrameSeconds = 1.f / 30;
+  Tour(screen, [](Driver&, const std::string& sight) {
+    ExpectTheTutorialToHideNothing(sight);
+    ExpectTooltipsToHideNoOffer(sight);
+    ExpectDropTargetsToBeReadable(sight);
+    ExpectButtonsClearOfTheEdges(sight);
+    ExpectTheSummaryButtonsAboveTheBottom(sight);
+  }).Take(*chapter);
 }
 
 }  // namespace

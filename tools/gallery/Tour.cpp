@@ -226,8 +226,8 @@ void Tour::Tooltips() {
   Item& knickKnack = *PersistentZone::Instance().OrderedContents().front();
   Item& sticker = *ConsumableZone::Instance().OrderedContents().back();
   if (options.Phone) {
-    SeeDropTargets(knickKnack, "sell");
-    SeeDropTargets(sticker, "use");
+    SeeDropTargets(knickKnack, "SellZone", "sell");
+    SeeDropTargets(sticker, "UseZone", "use");
   } else {
     SeeAfterClick(knickKnack.Name, "sell");
     SeeAfterClick(sticker.Name, "use");
@@ -254,7 +254,7 @@ void Tour::Shop() {
   Item& offer = Stock("Monkey Paw", /*asPack=*/false);
   offer.ApplyEdition(EditionType::Radioactive);
   SeeTooltip(offer, "offer");
-  if (options.Phone) SeeDropTargets(offer, "buy");
+  if (options.Phone) SeeDropTargets(offer, "BuyZone", "buy");
   for (const ItemTemplate& row : ConsumableTable()) {
     if (row.Kind == ItemKind::Pack) SeePack(row.Name);
   }
@@ -272,7 +272,17 @@ void Tour::SeePack(const std::string& name) {
   See(name + "-opening", kMidSlide);
   LookAway();
   See(name, 1.5f);
+  if (const Draggable* first = FirstOffer()) SeeTooltip(*first, name + "-choice");
   ClickWhenReady("SkipButton");
+}
+
+// The leftmost of what is offered to be taken.
+const Draggable* Tour::FirstOffer() {
+  const Draggable* first = nullptr;
+  for (const Draggable* offer : Scene::FindAll<Draggable>()) {
+    if (offer->CanBeTaken && (!first || offer->Position().x < first->Position().x)) first = offer;
+  }
+  return first;
 }
 
 void Tour::Events() {
@@ -336,10 +346,13 @@ void Tour::SeeTooltip(const Target& target, const std::string& sight) {
   See(sight, 0.5f);
 }
 
-void Tour::SeeDropTargets(const Target& dragged, const std::string& sight) {
+// On the way, and then with the finger on the target, where it hides whatever is under it.
+void Tour::SeeDropTargets(const Target& dragged, const std::string& target, const std::string& sight) {
   game->PointerDown(game->PointOn(dragged));
   game->MoveTo(InWorld(960, 480));
   See(sight, 0.6f);
+  game->MoveTo(Scene::Find(target)->Position());
+  See(sight + "-over", 0.6f);
   game->LosePointer();
   game->Wait(0.6f);
 }

@@ -43,7 +43,8 @@ class Tour : private TutorialFixture<Table> {
   void See(const std::string& sight, float afterSeconds = 0);
   void SeeAfterClick(const std::string& button, const std::string& sight);
   void SeeTooltip(const Target& target, const std::string& sight);
-  void SeeDropTargets(const Target& dragged, const std::string& sight);
+  void SeeDropTargets(const Target& dragged, const std::string& target, const std::string& sight);
+  static const Draggable* FirstOffer();
   void SeePack(const std::string& name);
   void SeeEvent(const std::string& name);
   void LookAway();
