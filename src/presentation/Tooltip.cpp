@@ -173,7 +173,8 @@ void Tooltip::Place() {
   float least = std::numeric_limits<float>::max();
   for (const Placement side : _neighbours.empty() ? std::span(sides, 1) : std::span(sides)) {
     const Vec2 at = PlaceAt(side);
-    float covered = 0;
+    // Pushed back inside the screen, it may come over the thing itself.
+    float covered = OverlapArea(Rect::Around(at, 2.f * half), itemCollider->Bounds());
     for (const BoxCollider* neighbour : _neighbours) {
       if (neighbour && neighbour->IsRunning())
         covered += OverlapArea(Rect::Around(at, 2.f * half), neighbour->Bounds());

@@ -4,6 +4,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Footprint.h"
 #include "engine/draw/Label.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "gallery/Tour.h"
@@ -24,8 +25,9 @@ namespace {
 
 constexpr float kSmallestText = 26;
 constexpr float kRounding = 0.5f;
-constexpr float kEdgeMargin = 16;     // canvas units
-constexpr float kSummaryMargin = 48;  // canvas units
+constexpr float kEdgeMargin = 16;             // canvas units
+constexpr float kSummaryMargin = 48;          // canvas units
+constexpr float kTouchBeyondPicture = 0.25f;  // world units
 
 // At this height a pixel is a canvas unit.
 std::string SmallText() {
@@ -154,7 +156,8 @@ void ExpectTheTutorialToHideNothing(const std::string& sight) {
   }
 }
 
-// An offer's card leaves the other offers in sight.
+// An offer's card leaves it and the other offers in sight: what can be touched of them, for their pictures
+// have soft glows around them. The touch area runs a little past the picture, and a card may come that near.
 void ExpectTooltipsToHideNoOffer(const std::string& sight) {
   const TooltipManager* tooltips = TooltipManager::TryGetInstance();
   if (!tooltips || !tooltips->IsShowing()) return;
@@ -164,10 +167,11 @@ void ExpectTooltipsToHideNoOffer(const std::string& sight) {
   const std::optional<Rect> card = Footprint(*tooltips->tooltip->rectTransform);
   ASSERT_TRUE(card) << sight;
   for (const Draggable* offer : Scene::FindAll<Draggable>()) {
-    if (offer == item || !offer->IsOffer()) continue;
-    for (const Rect& shown : Shown(offer->Owner())) {
-      EXPECT_FALSE(card->Overlaps(shown)) << sight << ": the card covers " << offer->Owner().Name;
-    }
+    if (!offer->IsOffer() || !offer->BoxCollider) continue;
+    const Rect touched = Grown(offer->BoxCollider->Bounds(), -kTouchBeyondPicture);
+    EXPECT_FALSE(card->Overlaps(touched))
+        << sight << ": the card at " << Describe(*card) << " covers " << offer->Owner().Name << " at "
+        << Describe(touched) << ", explaining " << explained.Name;
   }
 }
 
