@@ -81,7 +81,7 @@ Line Take(std::string offer, std::string holder, std::string says) {
           .DragsTo = "BuyZone",
           .Until = &Step::GoNextOnItemTaken,
           .Delay = 1.3f,
-          .Mentions = {"Title", "Hint"}};  // of the choice
+          .Mentions = {"Hint"}};
 }
 
 Line Open(std::string button, std::string says, bool Step::*until, bool Step::*also = nullptr) {
