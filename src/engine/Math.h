@@ -28,6 +28,7 @@ struct Rect {
   bool Overlaps(const Rect& r) const {
     return Min.x < r.Max.x && r.Min.x < Max.x && Min.y < r.Max.y && r.Min.y < Max.y;
   }
+  bool operator==(const Rect&) const = default;
 };
 
 // Carries points from one space into another.
@@ -53,6 +54,7 @@ struct Affine {
     back.Origin = -back.Turn(Origin);
     return back;
   }
+  bool operator==(const Affine&) const = default;
 };
 
 struct Color {

@@ -1,3 +1,7 @@
+#include <functional>
+#include <iterator>
+#include <utility>
+
 #include "engine/WorldTest.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawList.h"
@@ -11,6 +15,22 @@
 
 namespace odds {
 namespace {
+
+// Keeps no pixels, but counts the frames painted on it. Its size can change, as a window's does.
+class FrameCounter final : public Surface {
+ public:
+  Vec2Int Size() const override { return size; }
+  std::unique_ptr<Texture> MakeTexture(Vec2Int textureSize) override { return _store.MakeTexture(textureSize); }
+  void Clear() override { ++frames; }
+  void Draw(const Texture& /*texture*/, std::span<const TexturedQuad> /*quads*/,
+            const Rect& /*clip*/) override {}
+
+  Vec2Int size{1920, 1080};
+  int frames = 0;
+
+ private:
+  BitmapSurface _store{{1, 1}};
+};
 
 // One canvas unit is one pixel, and the screen's middle is at (960, 540).
 class PaintTest : public WorldTest {
@@ -119,8 +139,51 @@ TEST_F(PaintTest, SmoothFramesCatchUpWithTheCompletePicture) {
     }
     return true;
   };
-  for (int frame = 0; frame < 2000 && !hasCaughtUp(); ++frame) painter.Paint(list, Painter::Pace::Smooth);
+  // The list stays the same: only the pictures that arrive change what is painted, and then stop doing so.
+  int frames = 0;
+  while (frames < 2000 && painter.Paint(list, Painter::Pace::Smooth)) ++frames;
+  EXPECT_LT(frames, 2000);
   EXPECT_TRUE(hasCaughtUp());
+}
+
+TEST_F(PaintTest, AFrameLikeTheOneShownIsNotPaintedAgain) {
+  Image& panel = AddPanel({200, 200});
+  Label& label = canvas.AddChild("Label").Add<Label>();
+  label.Text = "Still";
+  FrameCounter surface;
+  FontFiles fonts(HeadlessPlatform::AssetFolder());
+  Painter painter(surface, fonts);
+  int painted = 0;
+  const auto paint = [&] {
+    Step();
+    DrawList list;
+    world.Draw(list);
+    const bool didPaint = painter.Paint(list);
+    painted += didPaint;
+    return didPaint;
+  };
+  // Text that has just changed its size is drawn once more as it comes to rest, at a sharper raster.
+  const auto settles = [&] {
+    paint();
+    return !paint();
+  };
+  ASSERT_TRUE(paint());
+  EXPECT_FALSE(paint());
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a quad moved", [&] { panel.Owner().SetLocalPosition(Vec2(0.5f, 0)); }},
+      {"a quad tinted", [&] { panel.Tint = kWhite.WithAlpha(0.9f); }},
+      {"a text changed", [&] { label.Text = "Stall"; }},
+      {"a text at another size", [&] { label.FontSize = 40; }},
+      {"the window resized", [&] { surface.size = Vec2Int(1600, 900); }},
+      {"the window uncovered", [&] { painter.Repaint(); }},
+      {"the textures lost", [&] { painter.ForgetTextures(); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_TRUE(paint()) << what;
+    EXPECT_TRUE(settles()) << what;
+  }
+  EXPECT_EQ(surface.frames, painted);
 }
 
 TEST(AtlasTest, DropsWhatIsUnusedAndKeepsWhatIsOnScreen) {

@@ -150,6 +150,17 @@ TEST(WindowTest, ShowsSpritesAndRichTextWhereTheyStand) {
   EXPECT_EQ(shown.CountNear(kTextColour, {0, 0.5f}, {0.5f, 1}), 0);
 }
 
+// Nothing moves, so nothing is painted after the first frames, until the window is hidden and shown again.
+TEST(WindowTest, PaintsAStillPictureAgainWhenItIsUncovered) {
+  const Photograph shown =
+      SeenInWindow(
+          false,
+          "sleep 0.5 search --name Witness windowunmap --sync %1 sleep 0.3 windowmap --sync %1 sleep 0.5")
+          .Shown;
+  EXPECT_GT(shown.CountNear(kPatchColour, {0.1f, 0.65f}, {0.3f, 0.9f}), 1000);
+  EXPECT_GT(shown.CountNear(kTextColour, {0.65f, 0.1f}, {0.95f, 0.4f}), 50);
+}
+
 TEST(WindowTest, AnswersTheMouseAndTheKeyboard) {
   EXPECT_EQ(
       HeardInWindow(

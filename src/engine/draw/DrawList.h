@@ -18,6 +18,7 @@ struct SpriteQuad {
   float PixelsPerUnit = 1;      // screen pixels to one canvas unit of the picture: how much detail is needed
   Color Tint;
   bool FillsView = false;  // not clipped to the stage
+  bool operator==(const SpriteQuad&) const = default;
 };
 
 struct GlyphQuad {
@@ -26,12 +27,15 @@ struct GlyphQuad {
   int PixelSize = 0;  // the size to rasterise at
   Affine Place;       // carries ems, from the glyph's origin on the baseline, to the screen
   Color Tint;
+  bool operator==(const GlyphQuad&) const = default;
 };
 
 class DrawList {
  public:
   std::vector<std::variant<SpriteQuad, GlyphQuad>> Quads;
   Rect Stage;  // quads are clipped to this
+  // Two equal lists paint the same pixels: a sprite's or a material's pixels never change under its address.
+  bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace odds

@@ -71,16 +71,23 @@ Vec2 OnFineGrid(Vec2 point) { return glm::round(point * 16.f) / 16.f; }
 
 }  // namespace
 
-void Painter::Paint(const DrawList& list, Pace pace) {
+bool Painter::Paint(const DrawList& list, Pace pace) {
+  const Vec2Int size = _surface.Size();
+  if (_isShowing && size == _shownSize && list == _shown) return false;
   _waitsUntil = std::chrono::steady_clock::now() + (pace == Pace::Smooth ? kSmoothPatience : kCompletePatience);
   CollectPrints();
-  _view = {{0, 0}, _surface.Size()};
+  _view = {{0, 0}, size};
   _stage = {glm::clamp(glm::round(list.Stage.Min), _view.Min, _view.Max),
             glm::clamp(glm::round(list.Stage.Max), _view.Min, _view.Max)};
   _surface.Clear();
+  _isMissingPictures = false;
   for (const auto& quad : list.Quads) std::visit([this](const auto& q) { Add(q); }, quad);
   Flush();
   _atlas.EndFrame();
+  _shown = list;
+  _shownSize = size;
+  _isShowing = !_isMissingPictures;
+  return true;
 }
 
 void Painter::Add(const SpriteQuad& quad) {
@@ -112,8 +119,12 @@ const Atlas::Entry* Painter::PictureFor(const SpriteQuad& quad) {
   if (const Atlas::Entry* entry = _atlas.Find(KeyOf(quad, level))) return entry;
   Order(quad, level);
   for (int step = 0; step <= kCoarsestLevel; ++step) {
-    if (const auto* entry = _atlas.Find(KeyOf(quad, (level + step) % (kCoarsestLevel + 1)))) return entry;
+    if (const auto* entry = _atlas.Find(KeyOf(quad, (level + step) % (kCoarsestLevel + 1)))) {
+      _isMissingPictures |= step > 0;
+      return entry;
+    }
   }
+  _isMissingPictures = true;
   return nullptr;
 }
 

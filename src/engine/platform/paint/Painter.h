@@ -22,9 +22,15 @@ class Painter {
   // that: it makes do with another level of detail, or leaves the picture out.
   enum class Pace { Complete, Smooth };
 
-  void Paint(const DrawList& list, Pace pace = Pace::Complete);
+  // Paints nothing, and returns false, when the surface already shows exactly this list in full.
+  bool Paint(const DrawList& list, Pace pace = Pace::Complete);
+  // For when the surface's pixels can no longer be trusted: it was uncovered, or its contents were lost.
+  void Repaint() { _isShowing = false; }
   // For when the surface has lost its textures.
-  void ForgetTextures() { _atlas.Clear(); }
+  void ForgetTextures() {
+    _atlas.Clear();
+    Repaint();
+  }
 
  private:
   void Add(const SpriteQuad& quad);
@@ -43,6 +49,12 @@ class Painter {
   Atlas _atlas;
   Rect _view;
   Rect _stage;
+
+  // What the surface shows, and whether it shows all of it: a smooth frame may have made do without a picture.
+  DrawList _shown;
+  Vec2Int _shownSize{};
+  bool _isShowing = false;
+  bool _isMissingPictures = false;
 
   std::map<Atlas::Key, std::future<std::vector<Print>>> _orders;
   std::chrono::steady_clock::time_point _waitsUntil;

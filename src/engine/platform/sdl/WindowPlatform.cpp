@@ -93,6 +93,23 @@ std::filesystem::path TakePath(char* text, std::string_view failure) {
   return text;
 }
 
+// Whether the window's pixels may have been lost, so that the same picture has to be painted again.
+bool LosesPixels(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 struct WindowPlatform::Devices {
@@ -120,14 +137,20 @@ void WindowPlatform::Run(World& world) {
   FramePacer pacer;
   Ref<Object> paintedScene;
   SDL_ShowWindow(_devices->Frame.get());
+  // A frame that would show what the window shows already is neither painted nor presented; the pacer still
+  // waits out its time, so a still picture leaves the processor idle.
   for (float seconds = 0; ReadEvents(translator); seconds = pacer.AwaitFrame()) {
     world.Step(seconds);
     _devices->Sound.FeedStreams();
-    if (SDL_GetWindowFlags(_devices->Frame.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) continue;
+    if (SDL_GetWindowFlags(_devices->Frame.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
+      _devices->Paint.Repaint();
+      continue;
+    }
     world.Draw(list);
     const bool isNewScene = !std::exchange(paintedScene, world.SceneRoot());
-    _devices->Paint.Paint(list, isNewScene ? Painter::Pace::Complete : Painter::Pace::Smooth);
-    _devices->Surface.Present();
+    if (_devices->Paint.Paint(list, isNewScene ? Painter::Pace::Complete : Painter::Pace::Smooth)) {
+      _devices->Surface.Present();
+    }
   }
 }
 
@@ -139,6 +162,7 @@ bool WindowPlatform::ReadEvents(InputTranslator& translator) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_RENDER_DEVICE_RESET) _devices->Paint.ForgetTextures();
+    if (LosesPixels(event)) _devices->Paint.Repaint();
     translator.Translate(event, points, _screenSize);
   }
   return true;
