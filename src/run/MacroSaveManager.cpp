@@ -18,9 +18,8 @@ void MacroSaveManager::Load() {
 
 bool MacroSaveManager::Save() const {
   const auto path = MacroSaveData::SavePath();
-  if (!RecordFile::Write(path, "Error saving macro save: ", [this] { return _currentMacroData.ToJson(); })) {
-    return false;
-  }
+  const auto toJson = [this] { return _currentMacroData.ToJson(); };
+  if (RecordFile::Write(path, "Error saving macro save: ", toJson) == Files::Outcome::Failed) return false;
   Log::Info("Macro save saved to {}", path.string());
   return true;
 }

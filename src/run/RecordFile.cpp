@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/System.h"
 #include "presentation/SaveNotice.h"
@@ -30,17 +29,19 @@ bool Read(const std::filesystem::path& path, std::string_view errorPrefix,
   return false;
 }
 
-bool Write(const std::filesystem::path& path, std::string_view errorPrefix,
-           const std::function<std::string()>& make) {
-  return Guarded(errorPrefix, [&] {
+Files::Outcome Write(const std::filesystem::path& path, std::string_view errorPrefix,
+                     const std::function<std::string()>& make) {
+  Files::Outcome outcome = Files::Outcome::Failed;
+  Guarded(errorPrefix, [&] {
     const std::string text = make();
     try {
-      Files::Replace(path, text);
+      outcome = Files::Replace(path, text);
     } catch (...) {
       SaveNotice::SaveFailed();
       throw;
     }
   });
+  return outcome;
 }
 
 void Delete(const std::filesystem::path& path) {

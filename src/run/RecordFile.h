@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Files.h"
+
 namespace odds::RecordFile {
 
 // Hands the file's text to `take`, which throws if it is no good. A file that fails is moved aside, so that
@@ -14,9 +16,10 @@ namespace odds::RecordFile {
 bool Read(const std::filesystem::path& path, std::string_view errorPrefix,
           const std::function<void(const std::string&)>& take);
 
-// Replaces the file by the text that `make` returns. If anything fails, the old file stays whole.
-bool Write(const std::filesystem::path& path, std::string_view errorPrefix,
-           const std::function<std::string()>& make);
+// Replaces the file by the text that `make` returns. If anything fails, the old file stays whole. A file that
+// was replaced although its folder could not be synced is only warned about: it is NotSynced, not Failed.
+Files::Outcome Write(const std::filesystem::path& path, std::string_view errorPrefix,
+                     const std::function<std::string()>& make);
 
 void Delete(const std::filesystem::path& path);
 

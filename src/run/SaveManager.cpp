@@ -156,7 +156,7 @@ void SaveManager::SaveGame() {
   const GameManager& game = GameManager::Instance();
   if (!game.CurrentSaveData) return Log::Warning("No current SaveData in GameManager to save!");
 
-  const bool saved = RecordFile::Write(SavePath(), "Error saving game: ", [&game] {
+  const Files::Outcome saved = RecordFile::Write(SavePath(), "Error saving game: ", [&game] {
     SaveData& run = *game.CurrentSaveData;
     RecordBoard(run);
     RecordProgress(run, game, MatchManager::Instance());
@@ -168,12 +168,13 @@ void SaveManager::SaveGame() {
     Log::Info("Save data JSON:\n{}", text);
     return text;
   });
-  if (saved) Log::Info("Game saved successfully to: {}", SavePath().string());
+  if (saved != Files::Outcome::Failed) Log::Info("Game saved successfully to: {}", SavePath().string());
 }
 
 void SaveManager::SaveGame(const SaveData& saveData) {
   const auto toJson = [&saveData] { return saveData.ToJson(); };
-  if (!RecordFile::Write(SavePath(), "[SaveManager] Error saving game: ", toJson)) return;
+  if (RecordFile::Write(SavePath(), "[SaveManager] Error saving game: ", toJson) == Files::Outcome::Failed)
+    return;
   Log::Info("Game saved successfully to: {}", SavePath().string());
   Log::Info("=== Save Process Complete ===");
 }

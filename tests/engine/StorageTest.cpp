@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/LogFile.h"
@@ -51,6 +53,19 @@ TEST_F(StorageTest, AFullDiskIsReportedAndKeepsTheOldText) {
   EXPECT_THROW(Files::Replace(file, "new"), std::runtime_error);
   EXPECT_EQ(Files::Read(file), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeSyncedStillGetsTheNewText) {
+  const Log::Capture log;
+  Files::AfterReplaceStep = [](ReplaceStep step) {
+    if (step == ReplaceStep::Renamed) throw std::system_error(EIO, std::generic_category(), "sync");
+  };
+  EXPECT_EQ(Files::Replace(file, "new"), Files::Outcome::NotSynced);
+  EXPECT_EQ(Files::Read(file), "new");
+  EXPECT_TRUE(log.Contains("a power cut could still undo it"));
+  EXPECT_THAT(log.Errors, testing::IsEmpty());
+  Files::AfterReplaceStep = {};
+  EXPECT_EQ(Files::Replace(file, "newer"), Files::Outcome::Done);
 }
 
 TEST_F(StorageTest, PreferencesSurviveAFailedSaveAndARestart) {

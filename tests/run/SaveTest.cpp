@@ -9,6 +9,7 @@
 #include "match/EndRound.h"
 #include "presentation/SaveNotice.h"
 #include "run/MacroSaveManager.h"
+#include "run/RecordFile.h"
 #include "run/SaveManager.h"
 #include "run/Slot.h"
 #include "support/GameTest.h"
@@ -228,12 +229,27 @@ TEST_F(SaveTest, AnInterruptedWriteLeavesTheOldFileOrTheNew) {
   using enum Files::ReplaceStep;
   StartRun();
   Game().ModMoney(10);
-  for (const Files::ReplaceStep step : {Opened, Written, Synced, Renamed}) {
+  for (const Files::ReplaceStep step : {Opened, Written, Synced}) {
     FailWritesAt(step);
     SaveManager::Instance().SaveGame();
     ExpectError("Error saving game: The disk is full.");
-    EXPECT_EQ(Saved().Money, step == Renamed ? 12 : 2);
+    EXPECT_EQ(Saved().Money, 2);
   }
+  // Once the new file is in place, only syncing its folder is left to fail: the run is saved.
+  FailWritesAt(Renamed);
+  log.Lines.clear();
+  SaveManager::Instance().SaveGame();
+  EXPECT_TRUE(log.Contains("a power cut could still undo it: The disk is full."));
+  EXPECT_TRUE(log.Contains("Game saved successfully"));
+  EXPECT_THAT(log.Errors, testing::IsEmpty());
+  EXPECT_EQ(Saved().Money, 12);
+  EXPECT_EQ(RecordFile::Write(SaveManager::SavePath(), "", [] { return SavedText(); }),
+            Files::Outcome::NotSynced);
+  FailWritesAt(Opened);
+  EXPECT_EQ(RecordFile::Write(SaveManager::SavePath(), "", [] { return SavedText(); }), Files::Outcome::Failed);
+  log.Errors.clear();
+  Files::AfterReplaceStep = nullptr;
+  EXPECT_EQ(RecordFile::Write(SaveManager::SavePath(), "", [] { return SavedText(); }), Files::Outcome::Done);
 }
 
 TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsItsRunUntilItIsOnDisk) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/platform/Log.h"
@@ -85,7 +86,7 @@ bool Exists(const fs::path& path) {
 
 std::string Read(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
 
-void Replace(const fs::path& path, std::string_view text) {
+Outcome Replace(const fs::path& path, std::string_view text) {
   const fs::path draft = WithSuffix(path, ".tmp");
   fs::create_directories(FolderOf(path));
   try {
@@ -95,8 +96,14 @@ void Replace(const fs::path& path, std::string_view text) {
     unlink(draft.c_str());
     throw;
   }
-  Reached(ReplaceStep::Renamed);
-  OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+  try {
+    Reached(ReplaceStep::Renamed);
+    OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+    return Outcome::Done;
+  } catch (const std::exception& failure) {
+    Log::Warning("{} is saved, but a power cut could still undo it: {}", path.string(), failure.what());
+    return Outcome::NotSynced;
+  }
 }
 
 void Delete(const fs::path& path) {

@@ -11,13 +11,22 @@ namespace odds::Files {
 std::filesystem::path DataPath(std::string_view name);
 bool Exists(const std::filesystem::path& path);
 std::string Read(const std::filesystem::path& path);
+
+// How a replacement ended. Replace itself throws rather than fail; the callers that guard it say Failed.
+enum class Outcome {
+  Failed,     // the old file is as it was
+  NotSynced,  // the new text is in place, but the folder could not be synced: a power cut may undo it
+  Done,
+};
 // Whatever happens meanwhile, the file afterwards holds either all of the old text or all of the new.
-void Replace(const std::filesystem::path& path, std::string_view text);
+// A failed folder sync is logged as a warning.
+Outcome Replace(const std::filesystem::path& path, std::string_view text);
 void Delete(const std::filesystem::path& path);  // a missing file is no failure
 // Moves an unreadable file to NAME.damaged and logs that. It never throws.
 void SetAside(const std::filesystem::path& path);
 
-// Lets a test interrupt Replace: it is called after each step, and may throw or end the process.
+// Lets a test interrupt Replace: it is called after each step, and may throw or end the process. Thrown after
+// Renamed, it stands for a folder that cannot be synced.
 enum class ReplaceStep { Opened, Written, Synced, Renamed };
 inline std::function<void(ReplaceStep)> AfterReplaceStep;
 

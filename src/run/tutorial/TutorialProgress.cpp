@@ -63,7 +63,8 @@ void TutorialManager::SaveTutorialProgress() {
   // A track has ended, so the tutorial has begun even if the file cannot be written.
   RememberStarted(true);
   const std::filesystem::path path = TutorialSaveData::SavePath();
-  if (RecordFile::Write(path, "Error saving tutorial progress: ", [this] { return _saveData.ToJson(); })) {
+  const auto toJson = [this] { return _saveData.ToJson(); };
+  if (RecordFile::Write(path, "Error saving tutorial progress: ", toJson) != Files::Outcome::Failed) {
     Log::Info("Tutorial progress saved to: {}", path.string());
   }
 }
