@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <system_error>
 
 #include "engine/platform/Files.h"
@@ -49,7 +50,9 @@ TEST_F(StorageTest, DyingAtAnyStepLeavesTheOldTextOrTheNew) {
 
 TEST_F(StorageTest, AFullDiskIsReportedAndKeepsTheOldText) {
   Files::Replace(file, "old");
-  fs::create_symlink("/dev/full", folder / "file.txt.tmp");
+  Files::AfterReplaceStep = [](ReplaceStep step) {
+    if (step == ReplaceStep::Opened) throw std::system_error(ENOSPC, std::generic_category(), "write");
+  };
   EXPECT_THROW(Files::Replace(file, "new"), std::runtime_error);
   EXPECT_EQ(Files::Read(file), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
@@ -66,6 +69,30 @@ TEST_F(StorageTest, AFolderThatCannotBeSyncedStillGetsTheNewText) {
   EXPECT_THAT(log.Errors, testing::IsEmpty());
   Files::AfterReplaceStep = {};
   EXPECT_EQ(Files::Replace(file, "newer"), Files::Outcome::Done);
+}
+
+// Whatever is found under the draft's name, the text goes into a file of the game's own and nowhere else.
+TEST_F(StorageTest, TheDraftIsNeverWrittenThroughWhatWasLeftInItsPlace) {
+  const fs::path draft = folder / "file.txt.tmp";
+  const fs::path elsewhere = folder / "elsewhere.txt";
+  const std::pair<const char*, std::function<void()>> plants[] = {
+      {"a link", [&] { fs::create_symlink(elsewhere, draft); }},
+      {"a link to nothing", [&] { fs::create_symlink(folder / "nothing", draft); }},
+      {"a second name of another file", [&] { fs::create_hard_link(elsewhere, draft); }},
+      {"an old draft", [&] { Files::Replace(draft, "stale and longer"); }},
+  };
+  for (const auto& [plant, make] : plants) {
+    SCOPED_TRACE(plant);
+    Files::Replace(elsewhere, "theirs");
+    make();
+    Files::Replace(file, "ours");
+    EXPECT_EQ(Files::Read(elsewhere), "theirs");
+    EXPECT_EQ(Files::Read(file), "ours");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    EXPECT_FALSE(fs::exists(folder / "nothing"));
+    for (const fs::path& left : {file, folder / "nothing"}) fs::remove(left);
+  }
 }
 
 TEST_F(StorageTest, PreferencesSurviveAFailedSaveAndARestart) {

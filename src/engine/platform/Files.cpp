@@ -66,8 +66,10 @@ void Reached(ReplaceStep step) {
   if (AfterReplaceStep) AfterReplaceStep(step);
 }
 
+// A draft left behind, or a link planted in its place, is removed rather than written through.
 void WriteDraft(const fs::path& draft, std::string_view text) {
-  const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  unlink(draft.c_str());
+  const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   Reached(ReplaceStep::Opened);
   file.WriteAll(text);
   Reached(ReplaceStep::Written);

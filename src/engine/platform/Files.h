@@ -18,8 +18,8 @@ enum class Outcome {
   NotSynced,  // the new text is in place, but the folder could not be synced: a power cut may undo it
   Done,
 };
-// Whatever happens meanwhile, the file afterwards holds either all of the old text or all of the new.
-// A failed folder sync is logged as a warning.
+// Whatever happens meanwhile, the file afterwards holds either all of the old text or all of the new. The draft
+// is a file of its own, whatever was left under its name. A failed folder sync is logged as a warning.
 Outcome Replace(const std::filesystem::path& path, std::string_view text);
 void Delete(const std::filesystem::path& path);  // a missing file is no failure
 // Moves an unreadable file to NAME.damaged and logs that. It never throws.
