@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -92,6 +93,25 @@ TEST_F(StorageTest, TheDraftIsNeverWrittenThroughWhatWasLeftInItsPlace) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
     EXPECT_FALSE(fs::exists(folder / "nothing"));
     for (const fs::path& left : {file, folder / "nothing"}) fs::remove(left);
+  }
+}
+
+// Only regular files of a sane size are read: a pipe or a device would block start-up or never end.
+TEST_F(StorageTest, WhatIsNoRegularFileIsUnreadableAtOnce) {
+  const std::pair<const char*, std::function<void()>> oddities[] = {
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a huge file", [&] { fs::resize_file((Files::Replace(file, ""), file), Files::kLargestRead + 1); }},
+  };
+  for (const auto& [oddity, make] : oddities) {
+    SCOPED_TRACE(oddity);
+    make();
+    EXPECT_THROW(Files::Read(file), std::runtime_error);
+    const Preferences preferences(file);
+    EXPECT_EQ(preferences.GetInt("Haptics", 1), 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    fs::remove_all(folder / "file.txt.damaged");
   }
 }
 

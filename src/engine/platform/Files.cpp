@@ -1,11 +1,13 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -25,12 +27,18 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
+  // A pipe, a device or a folder under the file's name would never end, or never begin.
   std::string ReadAll() const {
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0) Fail("inspect");
+    if (!S_ISREG(status.st_mode)) Refuse("is not a regular file");
+    if (std::cmp_greater(status.st_size, kLargestRead)) Refuse("is too large");
     std::string text;
     char block[1 << 16];
     while (const ssize_t count = read(_descriptor, block, sizeof block)) {
       if (count > 0) text.append(block, static_cast<size_t>(count));
       if (count < 0 && errno != EINTR) Fail("read");
+      if (text.size() > kLargestRead) Refuse("is too large");
     }
     return text;
   }
@@ -52,6 +60,9 @@ class OpenFile {
   [[noreturn]] void Fail(std::string_view verb) const {
     const int error = errno;
     throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", verb, _path.string()));
+  }
+  [[noreturn]] void Refuse(std::string_view fault) const {
+    throw std::runtime_error(fmt::format("{} {}", _path.string(), fault));
   }
 
   fs::path _path;
@@ -86,7 +97,8 @@ bool Exists(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
-std::string Read(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+// Without O_NONBLOCK, opening a pipe would wait for a writer.
+std::string Read(const fs::path& path) { return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(); }
 
 Outcome Replace(const fs::path& path, std::string_view text) {
   const fs::path draft = WithSuffix(path, ".tmp");

@@ -10,6 +10,8 @@ namespace odds::Files {
 
 std::filesystem::path DataPath(std::string_view name);
 bool Exists(const std::filesystem::path& path);
+// Only a regular file is read, and only up to this size: anything else in its place counts as unreadable.
+constexpr size_t kLargestRead = 32 << 20;
 std::string Read(const std::filesystem::path& path);
 
 // How a replacement ended. Replace itself throws rather than fail; the callers that guard it say Failed.
