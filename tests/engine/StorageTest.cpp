@@ -132,15 +132,39 @@ TEST_F(StorageTest, PreferencesSurviveAFailedSaveAndARestart) {
   EXPECT_EQ(restarted.GetFloat("Effects", 0.4f), 0.4f);
 }
 
-TEST_F(StorageTest, DamagedPreferencesGiveTheDefaultsAndAreSetAside) {
-  for (const std::string damage :
-       {"Music=0.2", "Music=\n", "Music=nan\n", "Music=1e300\n", "Music=1x\n", "7\n", "\xff\xfe"}) {
-    Files::Replace(file, "Haptics=0\n" + damage);
+// The file is the game's own: a line that makes no sense costs only itself.
+TEST_F(StorageTest, OddLinesInThePreferencesAreSkipped) {
+  const struct {
+    std::string Text;
+    float Music;
+  } cases[] = {
+      {"Haptics=0\nMusic=0.2", 0.2f},         {"Haptics=0\r\nMusic=0.2\r\n", 0.2f},
+      {"\nHaptics=0\n\nMusic=0.2\n\n", 0.2f}, {"Haptics=0\nMusic=\n", 0.4f},
+      {"Haptics=0\nMusic=nan\n", 0.4f},       {"Haptics=0\nMusic=1e300\n", 0.4f},
+      {"Haptics=0\nMusic=1x\n", 0.4f},        {"Haptics=0\n7\n=0.5\n", 0.4f},
+      {"Haptics=0\n\xff\xfe", 0.4f},
+  };
+  for (const auto& [text, music] : cases) {
+    SCOPED_TRACE(text);
+    Files::Replace(file, text);
     const Preferences preferences(file);
-    EXPECT_EQ(preferences.GetInt("Haptics", 1), 1) << damage;
-    EXPECT_EQ(preferences.GetFloat("Music", 0.4f), 0.4f) << damage;
-    EXPECT_EQ(Files::Read(folder / "file.txt.damaged"), "Haptics=0\n" + damage);
+    EXPECT_EQ(preferences.GetInt("Haptics", 1), 0);
+    EXPECT_EQ(preferences.GetFloat("Music", 0.4f), music);
+    EXPECT_FALSE(Files::Exists(folder / "file.txt.damaged"));
   }
+}
+
+TEST_F(StorageTest, PreferencesOfWhichNoLineCanBeReadAreSetAside) {
+  for (const std::string damage : {"Music=\n", "7", "\xff\xfe", "Music=nan\r\n\r\n"}) {
+    SCOPED_TRACE(damage);
+    Files::Replace(file, damage);
+    const Preferences preferences(file);
+    EXPECT_EQ(preferences.GetFloat("Music", 0.4f), 0.4f);
+    EXPECT_EQ(Files::Read(folder / "file.txt.damaged"), damage);
+  }
+  Files::Replace(file, "\n\n");  // nothing to read, and nothing wrong
+  EXPECT_EQ(Preferences(file).GetFloat("Music", 0.4f), 0.4f);
+  EXPECT_EQ(Files::Read(file), "\n\n");
 }
 
 TEST_F(StorageTest, TheLogKeepsItsLatestLinesWithinBounds) {

@@ -22,28 +22,43 @@ std::optional<double> ParseValue(std::string_view text) {
   return value;
 }
 
-// Every line is KEY=NUMBER. One without its line break was cut short.
-Values Parse(std::string_view text) {
+// Every line is KEY=NUMBER. The file is ours, so a line that is not is skipped, and the others still count.
+// Null when there are lines but none of them can be read.
+std::optional<Values> Parse(std::string_view text) {
   Values values;
+  int number = 0;
+  bool isBlank = true;
   while (!text.empty()) {
     const size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++number;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    if (line.empty()) continue;
+    isBlank = false;
     const size_t equals = line.rfind('=');
-    const std::optional<double> value = ParseValue(line.substr(equals + 1));
-    if (end == std::string_view::npos || equals == std::string_view::npos || !value)
-      throw std::runtime_error("Not a setting");
+    const std::optional<double> value =
+        equals == std::string_view::npos ? std::nullopt : ParseValue(line.substr(equals + 1));
+    if (!value || equals == 0) {
+      Log::Warning("Line {} of the settings is not a setting; it is skipped", number);
+      continue;
+    }
     values[std::string(line.substr(0, equals))] = *value;
-    text.remove_prefix(end + 1);
   }
+  if (!isBlank && values.empty()) return std::nullopt;
   return values;
 }
 
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+  if (!Files::Exists(_file)) return;
   try {
-    if (Files::Exists(_file)) _values = Parse(Files::Read(_file));
-  } catch (const std::runtime_error&) {
+    std::optional<Values> values = Parse(Files::Read(_file));
+    if (!values) throw std::runtime_error("No line is a setting");
+    _values = std::move(*values);
+  } catch (const std::runtime_error& failure) {
+    Log::Warning("The settings cannot be read: {}", failure.what());
     Files::SetAside(_file);
   }
 }

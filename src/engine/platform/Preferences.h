@@ -1,4 +1,5 @@
-// The player's settings: numbers by name. A damaged file reads as no settings at all.
+// The player's settings: numbers by name. A line that is not a setting is skipped; a file in which none is
+// reads as no settings at all, and is set aside.
 #pragma once
 
 #include <filesystem>
