@@ -31,6 +31,8 @@ Label& AddOutlinedLabel(Object& object) {
 
 SpriteRef Art(std::string_view name) { return Resources::Sprite("Sprites/" + std::string(name)); }
 
+Vec2 SizeOf(SpriteRef sprite) { return sprite ? sprite->Size : Vec2(); }
+
 const Material& ShadowMaterial() {
   static const Material shadow{.Shade = [](Color pixel, Vec2) { return kBlack.WithAlpha(pixel.A * 0.4f); },
                                .Blur = 5};

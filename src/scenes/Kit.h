@@ -26,6 +26,8 @@ constexpr float Units(float length) { return length / kCanvasUnits; }
 constexpr Vec2 Units(float x, float y) { return {Units(x), Units(y)}; }
 
 SpriteRef Art(std::string_view name);
+// Its size in canvas units. A missing drawing, which draws nothing, has none.
+Vec2 SizeOf(SpriteRef sprite);
 // Draws any sprite as its own soft, dark shape.
 const Material& ShadowMaterial();
 

@@ -42,7 +42,7 @@ void AddTrinket(Object& parent, const Trinket& trinket) {
     auto& image = part->Add<Image>();
     image.Sprite = Art(trinket.Sprite);
     if (part == &shadow) image.Material = &ShadowMaterial();
-    part->Size = image.Sprite->Size * trinket.Size;
+    part->Size = SizeOf(image.Sprite) * trinket.Size;
     part->SetLocalRotation(trinket.Tilt);
   }
   if (trinket.Letter) {

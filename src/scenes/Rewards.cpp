@@ -80,7 +80,7 @@ Object& AddRewardBox(GameScene& scene, const BoxLook& look) {
   rewards.Columns = look.Cells;
   rewards.CellWidth = Units(kRowWidth / static_cast<float>(look.Cells));
   rewards.Container =
-      box.AddChild("Cells", Units(0, (Art(look.Sprite)->Size.y / 2 - look.OffersY) * kPropScale));
+      box.AddChild("Cells", Units(0, (SizeOf(Art(look.Sprite)).y / 2 - look.OffersY) * kPropScale));
   rewards.SlotPrefab = BuildRewardSlot;
   rewards.ShowSounds = Resources::Clips("Sounds/RewardShow");
   rewards.SkipButton = AddCaptions(screen, look.Title, look.Noun,

@@ -41,7 +41,8 @@ constexpr Vec2 kBarPlace = InWorld(1108, kFiguresY);
 // Its ends are half circles, whatever its height.
 SpriteRenderer& AddPill(Object& parent, const char* name, Vec2 size, int order, Vec2 at = {}) {
   SpriteRenderer& pill = AddSprite(parent, name, "UI/Pill", at / kCanvasUnits, Layers::kControls, order);
-  const float scale = size.y / pill.Sprite->Size.y;
+  const float height = SizeOf(pill.Sprite).y;
+  const float scale = height > 0 ? size.y / height : 1;
   pill.Owner().SetLocalScale(scale);
   pill.Size = size / scale / kCanvasUnits;
   return pill;

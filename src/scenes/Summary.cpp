@@ -61,7 +61,7 @@ void AddProgressNotSaved(EndRound& summary) {
 
 // It is laid out where it rests when open, and starts that much lower.
 Object& AddEnvelopePiece(EndRound& summary, Object& page, const char* name, std::string_view sprite) {
-  const Vec2 rest = OnCanvas(960, kEnvelopeBottom - Art(sprite)->Size.y / 2);
+  const Vec2 rest = OnCanvas(960, kEnvelopeBottom - SizeOf(Art(sprite)).y / 2);
   Object& piece = AddImage(page, name, sprite, rest - Vec2(0, summary.EnvelopeYDelta)).Owner();
   summary.EnvelopeTransforms.emplace_back(piece);
   return piece;

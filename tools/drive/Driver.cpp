@@ -93,6 +93,7 @@ Driver::Driver(Options options, Launcher launcher)
   _platform.Screen = _options.ScreenSize;
   _ownsDataFolder = _options.DataFolder.empty();
   if (_ownsDataFolder) _options.DataFolder = MakeTemporaryFolder();
+  if (_options.AssetFolder.empty()) _options.AssetFolder = HeadlessPlatform::AssetFolder();
   std::filesystem::create_directories(DataFolder());
   Start();
 }
@@ -105,8 +106,7 @@ Driver::~Driver() {
 
 void Driver::Start() {
   _pointerIsDown = false;
-  _world = std::make_unique<World>(_platform,
-                                   WorldSettings{HeadlessPlatform::AssetFolder(), DataFolder(), _options.Seed});
+  _world = std::make_unique<World>(_platform, WorldSettings{_options.AssetFolder, DataFolder(), _options.Seed});
   _launcher(*_world, {_options.Phone, _options.CommunityUrl});
   Step(2);  // one frame loads the first scene, and the next starts it
 }

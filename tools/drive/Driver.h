@@ -52,6 +52,7 @@ class Driver {
     Vec2 ScreenSize{};                 // when zero, 1920 x 1080, or 2340 x 1080 for a phone
     float FrameSeconds = 1.f / 60;
     std::string CommunityUrl;
+    std::filesystem::path AssetFolder;  // when empty, the built ones
   };
   using Launcher = std::function<void(World&, const LaunchOptions&)>;
 

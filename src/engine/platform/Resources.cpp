@@ -40,23 +40,31 @@ class Library {
   using Reader = std::optional<Asset> (*)(std::string_view name);
   Library(std::string_view kind, Reader read) : _kind(kind), _read(read) {}
 
+  // A missing one is logged when it is first asked for, however often that happens.
   const Asset* One(std::string_view name) {
-    const Asset* asset = Find(name);
-    if (!asset) Log::Error("There is no {} named {}", _kind, name);
+    bool isNew = false;
+    const Asset* asset = Find(name, isNew);
+    if (!asset && isNew) Log::Error("There is no {} named {}", _kind, name);
     return asset;
   }
 
   std::vector<const Asset*> Variants(std::string_view name) {
     std::vector<const Asset*> variants;
-    while (const Asset* next = Find(fmt::format("{}{}", name, variants.size() + 1))) variants.push_back(next);
-    if (variants.empty()) Log::Error("There is no {} named {}1", _kind, name);
+    bool isNew = false;
+    while (const Asset* next = Find(fmt::format("{}{}", name, variants.size() + 1), isNew)) {
+      variants.push_back(next);
+    }
+    if (variants.empty() && isNew) Log::Error("There is no {} named {}1", _kind, name);
     return variants;
   }
 
  private:
-  const Asset* Find(std::string_view name) {
-    auto found = _assets.find(name);
-    if (found == _assets.end()) found = _assets.emplace(name, _read(name)).first;
+  // Kept by file, since each world may have assets of its own.
+  const Asset* Find(std::string_view name, bool& isNew) {
+    const std::string key = (World::Current().Settings().AssetFolder / name).string();
+    auto found = _assets.find(key);
+    isNew = found == _assets.end();
+    if (isNew) found = _assets.emplace(key, _read(name)).first;
     return found->second ? &*found->second : nullptr;
   }
 
