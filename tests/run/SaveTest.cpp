@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -325,6 +327,27 @@ TEST_F(SaveTest, DamagedProgressIsKeptAsideAndTheGameStarts) {
   EXPECT_EQ(Files::Read(Files::DataPath("macro_progress.json.damaged")), damaged);
   EXPECT_FALSE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
   EXPECT_TRUE(game->CanReach("PlayButton"));
+}
+
+// A pipe or a device under a file's name would hold up the start for ever, or fill the memory.
+TEST_F(SaveTest, WhatIsNoRegularFileIsSetAsideAndTheGameStarts) {
+  const char* names[] = {"gamesave.json", "macro_progress.json", "tutorial_progress.json", "preferences.txt"};
+  Launch();
+  game->Relaunch([&] {
+    for (const char* name : names) ASSERT_EQ(mkfifo((game->DataFolder() / name).c_str(), 0600), 0);
+  });
+  EXPECT_TRUE(game->CanReach("PlayButton"));
+  ExpectError("Error loading macro save: ");
+  game->Click("PlayButton");
+  game->Wait(1);
+  ExpectError("Error loading game: ");
+  game->Click("StartButton");
+  game->Wait(1);
+  ExpectError("Error loading tutorial progress: ");
+  EXPECT_TRUE(Walker().IsBoardInView());
+  for (const char* name : names) {
+    EXPECT_TRUE(Files::Exists(Files::DataPath(name + std::string(".damaged")))) << name;
+  }
 }
 
 }  // namespace
