@@ -14,10 +14,12 @@
 #include "engine/platform/sdl/WindowPlatform.h"
 #include "engine/scene/World.h"
 #include "scenes/Launch.h"
+#include "words/WordValidator.h"
 
 namespace odds {
 namespace {
 
+constexpr const char* kTitle = "Odds & Words";
 constexpr const char* kProgramName = "odds-and-words";
 constexpr bool kPhone = ODDS_PHONE;
 
@@ -45,9 +47,14 @@ uint64_t FreshSeed() {
 
 void Play(const std::filesystem::path& dataFolder) {
   const std::filesystem::path assets = FindAssets();
-  WindowPlatform platform({"Odds & Words", assets, assets / "Sprites/Icon.png", kPhone});
+  WindowPlatform platform({kTitle, assets, assets / "Sprites/Icon.png", kPhone});
   World world(platform, {assets, dataFolder, FreshSeed()});
   Launch(world, {kPhone, ODDS_COMMUNITY_URL});
+  // A list that yields no word would start a game in which nothing can be played.
+  if (!WordValidator::LoadWords().HasPlayableWords()) {
+    throw std::runtime_error(
+        fmt::format("The game's word list holds no words: {}", (assets / "advanced-dictionary.txt").string()));
+  }
   platform.Run(world);
   world.Prefs().Save();
 }
@@ -66,6 +73,7 @@ int Main() {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
+    WindowPlatform::ShowError(kTitle, error.what());
     return EXIT_FAILURE;
   }
 }

@@ -1,5 +1,7 @@
 #include "words/Lexicon.h"
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "words/Letters.h"
 #include "words/Strings.h"
@@ -60,6 +62,14 @@ void Lexicon::AddSingleLetters() {
     _basicWords.insert(word);
     _spectrumDict.AddWord({word, CodeList("noun"), {}});
   }
+}
+
+bool Lexicon::HasPlayableWords() const {
+  return std::ranges::any_of(_trie.Values(), [](const Definition& entry) {
+    return !entry.word.empty() && std::ranges::all_of(entry.word, [](char letter) {
+      return Letters::ALL_LETTERS.find(letter) != std::string_view::npos;
+    });
+  });
 }
 
 const Definition* Lexicon::Find(std::string_view word) const {

@@ -31,6 +31,9 @@ class Lexicon {
   const Definition* Find(std::string_view word) const;
 
   bool IsValidWord(std::string_view word) const { return Find(word) != nullptr; }
+  // Whether any word can be spelled with tiles, which bear the small letters a to z. A list without one is no
+  // word list at all: it has no tabs, say, or is written in capitals.
+  bool HasPlayableWords() const;
   std::vector<PartOfSpeech> GetPartsOfSpeech(std::string_view word) const;
   bool HasPos(std::string_view word, PartOfSpeech pos) const;
   bool HasTag(std::string_view word, std::string_view tag) const;

@@ -94,6 +94,17 @@ TEST(Lexicon, AMissingListIsLoggedAndTheOtherStillLoads) {
   EXPECT_EQ(log.Count("Word list file not found in Resources folder."), 2);
 }
 
+// Such a list would start a game in which no word is ever valid, so the game refuses to start with it.
+TEST(Lexicon, AListWithoutAWordInSmallLettersHasNoPlayableWords) {
+  const Log::Capture quiet(Log::Severity::Error);
+  for (const char* list : {"", "\n\n", "cat\ndog\n", "cat noun\n", "CAT\tnoun\t\nDog\tnoun\t\n", "\tnoun\t\n",
+                           "caf\xc3\xa9\tnoun\t\n"}) {
+    EXPECT_FALSE(Lexicon(list, "cat").HasPlayableWords()) << list;
+  }
+  EXPECT_FALSE(Lexicon(std::nullopt, "cat").HasPlayableWords());
+  EXPECT_TRUE(Lexicon("CAT\tnoun\t\ncat\tnoun\t\n", "").HasPlayableWords());
+}
+
 TEST(Lexicon, FindsAnagramsBySpectrumThenListOrder) {
   const Lexicon lexicon("", "eat\ntea\nate\nat\ntee\n");
   EXPECT_EQ(Spell(lexicon.FindWords("tea")), "t e a at eat tea ate");
