@@ -59,18 +59,18 @@ class Library {
   }
 
  private:
-  // Kept by file, since each world may have assets of its own.
+  // Kept by folder, since each world may have assets of its own.
   const Asset* Find(std::string_view name, bool& isNew) {
-    const std::string key = (World::Current().Settings().AssetFolder / name).string();
-    auto found = _assets.find(key);
-    isNew = found == _assets.end();
-    if (isNew) found = _assets.emplace(key, _read(name)).first;
+    auto& assets = _folders[World::Current().Settings().AssetFolder.native()];
+    auto found = assets.find(name);
+    isNew = found == assets.end();
+    if (isNew) found = assets.emplace(name, _read(name)).first;
     return found->second ? &*found->second : nullptr;
   }
 
   std::string_view _kind;
   Reader _read;
-  std::map<std::string, std::optional<Asset>, std::less<>> _assets;
+  std::map<std::string, std::map<std::string, std::optional<Asset>, std::less<>>> _folders;
 };
 
 Library<SpriteAsset> sprites("sprite", ReadSprite);
