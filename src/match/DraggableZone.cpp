@@ -82,7 +82,32 @@ void DraggableZone<T>::AddDraggable(Arg<T> draggable, bool zoneTransfer) {
     piece.CancelDrag();
     Seat(piece.Owner(), FirstEmptySlot());
   }
+  Admit(piece);
+  if (removeEmptySlots) RearrangeSlots();
+  HandleDraggableAdded(piece);
+  Changed();
+}
 
+template <class T>
+void DraggableZone<T>::AddDraggables(size_t count, const std::function<T&(size_t)>& make) {
+  if (count == 0) return;
+  SpawnMissingSlots();
+  size_t free = 0;  // no slot before it is free
+  for (size_t i = 0; i < count; ++i) {
+    // Each is seated as soon as it is made, while it is still the newest of its siblings.
+    T& piece = make(i);
+    piece.CancelDrag();
+    while (free < slots.size() && !IsFree(slots[free])) ++free;
+    Seat(piece.Owner(), free < slots.size() ? *slots[free] : SpawnSlot());
+    Admit(piece);
+    HandleDraggableAdded(piece);
+  }
+  if (removeEmptySlots) RearrangeSlots();
+  Changed();
+}
+
+template <class T>
+void DraggableZone<T>::Admit(T& piece) {
   if (piece.visual) {
     const SpriteRenderer* backing = Owner().template Get<SpriteRenderer>();
     piece.visual->SetSortingLayer(backing ? backing->Layer : "Default");
@@ -90,9 +115,6 @@ void DraggableZone<T>::AddDraggable(Arg<T> draggable, bool zoneTransfer) {
   piece.CurrentZone = Owner();
   draggables.emplace_back(piece);
   Listen(piece);
-  if (removeEmptySlots) RearrangeSlots();
-  HandleDraggableAdded(piece);
-  Changed();
 }
 
 template <class T>

@@ -58,6 +58,9 @@ class DraggableZone : public Component {
 
   // A full zone grows by a slot. `zoneTransfer` is for one that is being dragged in.
   void AddDraggable(Arg<T> draggable, bool zoneTransfer = false);
+  // The same for `count` pieces that `make` gives one at a time, but the change is told once, at the end:
+  // however many come, as when a run is loaded, the time that this takes grows only with their number.
+  void AddDraggables(size_t count, const std::function<T&(size_t)>& make);
   // Leaves it without a parent, and cancels its drag. One that is not held here is left alone.
   void RemoveDraggable(Arg<T> draggable);
   void Shuffle();
@@ -79,6 +82,7 @@ class DraggableZone : public Component {
   void SpawnMissingSlots();
   Object& FirstEmptySlot();
   Object& MakeRoomNear(float x);
+  void Admit(T& piece);
   void Listen(T& draggable);
   void Release(T& draggable);
   void TakeDragged(odds::BoxCollider& entering);

@@ -16,13 +16,30 @@ constexpr int kDeepestNesting = 32;
 constexpr int kIndent = 4;
 constexpr float kLargestFloat = std::numeric_limits<float>::max();
 
+// Looked for before parsing, since the parser's own hook for it would make a long list take quadratic time.
+void CheckNesting(std::string_view text) {
+  int depth = 0;
+  bool isInText = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char next = text[i];
+    if (isInText) {
+      if (next == '\\') ++i;
+      isInText = next != '"';
+    } else if (next == '"') {
+      isInText = true;
+    } else if (next == '[' || next == '{') {
+      if (++depth > kDeepestNesting) throw std::runtime_error("The file is nested too deeply.");
+    } else if (next == ']' || next == '}') {
+      --depth;
+    }
+  }
+}
+
 }  // namespace
 
 Json Parse(std::string_view text) {
-  return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-    if (depth > kDeepestNesting) throw std::runtime_error("The file is nested too deeply.");
-    return true;
-  });
+  CheckNesting(text);
+  return Json::parse(text);
 }
 
 std::string Print(const Json& json) { return json.dump(kIndent, ' ', false, Json::error_handler_t::replace); }

@@ -1,6 +1,8 @@
 #include "run/SaveManager.h"
 
 #include <array>
+#include <map>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -134,13 +136,12 @@ void ClearAllTiles(const MatchManager& match) {
 }
 
 // The saved values already hold what the enhancement added, so it is attached without being set up again.
-void CreateAndPlaceTile(MatchManager& match, const TileSaveState& state) {
-  Tile& tile = match.CreateTile({.Letter = state.Letter,
-                                 .Points = state.Points,
-                                 .Mult = state.Mult,
-                                 .TimesMult = state.TimesMult,
-                                 .Enhancement = EnhancementDB::Create(state.EnhancementType)});
-  ZoneAt(match, state.Location).AddDraggable(tile);
+Tile& CreateTile(MatchManager& match, const TileSaveState& state) {
+  return match.CreateTile({.Letter = state.Letter,
+                           .Points = state.Points,
+                           .Mult = state.Mult,
+                           .TimesMult = state.TimesMult,
+                           .Enhancement = EnhancementDB::Create(state.EnhancementType)});
 }
 
 }  // namespace
@@ -204,7 +205,15 @@ void SaveManager::LoadTiles(const SaveData& saveData) {
   if (saveData.TileStates.empty()) return Log::Info("No tiles to load, skipping load.");
 
   ClearAllTiles(*match);
-  for (const TileSaveState& state : saveData.TileStates) CreateAndPlaceTile(*match, state);
+  // Each zone takes all of its tiles at once.
+  std::map<const TileZone*, std::vector<const TileSaveState*>> arrivals;
+  for (const TileSaveState& state : saveData.TileStates)
+    arrivals[&ZoneAt(*match, state.Location)].push_back(&state);
+  for (const TileLocation location : kLocations) {
+    TileZone& zone = ZoneAt(*match, location);
+    const std::vector<const TileSaveState*>& states = arrivals[&zone];
+    zone.AddDraggables(states.size(), [&](size_t i) -> Tile& { return CreateTile(*match, *states[i]); });
+  }
   Log::Info("=== Tiles Loaded ===");
 }
 

@@ -90,6 +90,24 @@ TEST_F(SaveTest, SavingAndLoadingChangesNothing) {
   EXPECT_THAT(HeldItems(), testing::ElementsAre("Faceless Doll", "Moustache", "Coin", "3-Ball"));
 }
 
+// Each zone takes its tiles at once, in the order of the file, and they are saved back zone by zone.
+TEST_F(SaveTest, ManyTilesLoadIntoTheirZonesInTheirOrder) {
+  std::vector<TileSaveState> tiles;
+  for (int i = 0; i < 2'000; ++i) {
+    tiles.push_back(
+        {.Letter = static_cast<char>('a' + i % 26), .Points = i, .Location = TileLocation(i * 7 % 4)});
+  }
+  StartRun([&](SaveData& save) { save.TileStates = tiles; });
+  std::ranges::stable_sort(tiles, {}, &TileSaveState::Location);
+  const auto places = [](const std::vector<TileSaveState>& states) {
+    std::vector<std::pair<int, TileLocation>> places;
+    for (const TileSaveState& tile : states) places.emplace_back(tile.Points, tile.Location);
+    return places;
+  };
+  EXPECT_EQ(places(SaveData::FromJson(Resaved()).TileStates), places(tiles));
+  EXPECT_EQ(Match().bag->Count(), 500);
+}
+
 TEST_F(SaveTest, SavingAndLoadingChangesNothingAfterALetterBoss) {
   StartShop([](SaveData& save) {
     StandAt(save, 0, 3, 2);
