@@ -1,6 +1,7 @@
 #include "run/Slot.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/draw/Label.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -82,13 +83,31 @@ void Slot::ShowCrossable() {
   OfferMark->SetActive(true);
   FlashTween.Kill();
   Paint(/*asComplete=*/false);
+  Flash();
+}
+
+void Slot::Flash() {
   FlashTween = Tint(BackgroundSprite, GetColor().WithAlpha(kFlashAlpha), FlashDuration)
                    .Ease(FlashEase)
                    .LoopForever(Loop::Yoyo);
 }
 
+// A page over the board hides the pulse, which would otherwise keep the window painting a picture that does
+// not change: the glow holds still until the page has gone.
+void Slot::Update() {
+  if (ScreenOverlay::AnyOpen()) {
+    if (FlashTween.IsActive()) {
+      FlashTween.Kill();
+      _isFlashHeld = true;
+    }
+  } else if (std::exchange(_isFlashHeld, false) && IsClickable) {
+    Flash();
+  }
+}
+
 void Slot::HideClickable() {
   FlashTween.Kill();
+  _isFlashHeld = false;
   OnSlotSelect.Clear();
   IsClickable = false;
   OfferMark->SetActive(false);

@@ -72,6 +72,7 @@ class Slot : public Component, public PointerHandler {
 
  protected:
   void Start() override;
+  void Update() override;
   void OnPointerEnter() override;
   void OnPointerExit() override;
   void OnPointerClick() override;
@@ -79,7 +80,10 @@ class Slot : public Component, public PointerHandler {
  private:
   SpriteRenderer* KindIcon() const;
   void Paint(bool asComplete);
+  void Flash();
   void OnTap();
+
+  bool _isFlashHeld = false;
 };
 
 }  // namespace odds

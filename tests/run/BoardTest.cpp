@@ -1,3 +1,4 @@
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Label.h"
 #include "presentation/TooltipManager.h"
 #include "run/Board.h"
@@ -91,6 +92,31 @@ TEST_F(BoardTest, ArrowKeysChooseOnlyWhatAClickCould) {
   game->Press(Key::Up);
   game->Press(Key::Up);
   EXPECT_EQ(Walker().PlayerCoordinates, Vec2Int(1, 0));
+}
+
+// The offered cells pulse, but not under a page, where nobody would see it and the window would paint for it.
+TEST_F(BoardTest, TheCellsOnOfferPulseOnlyWhileNoPageCoversThem) {
+  StartRun();
+  const auto changesOnItsOwn = [this] {
+    DrawList before;
+    DrawList after;
+    World::Current().Draw(before);
+    game->Wait(0.3f);
+    World::Current().Draw(after);
+    return !(before == after);
+  };
+  EXPECT_TRUE(changesOnItsOwn());
+  const std::pair<const char*, const char*> pages[]{{"BagButton", "CloseButton"},
+                                                    {"ReferenceButton", "ReferenceScreen/BackButton"},
+                                                    {"MenuButton", "ResumeButton"}};
+  for (const auto& [open, close] : pages) {
+    ClickWhenReady(open);
+    game->Wait(1);
+    EXPECT_FALSE(changesOnItsOwn()) << open;
+    ClickWhenReady(close);
+    game->Wait(1);
+    EXPECT_TRUE(changesOnItsOwn()) << close;
+  }
 }
 
 TEST_F(BoardTest, TheBoardAfterABossIsSavedAtOnceButWaitsForTheShop) {
