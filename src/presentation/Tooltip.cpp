@@ -173,11 +173,11 @@ void Tooltip::Place() {
   float least = std::numeric_limits<float>::max();
   for (const Placement side : _neighbours.empty() ? std::span(sides, 1) : std::span(sides)) {
     const Vec2 at = PlaceAt(side);
+    const Rect card = Rect::Around(at, 2.f * half);
     // Pushed back inside the screen, it may come over the thing itself.
-    float covered = OverlapArea(Rect::Around(at, 2.f * half), itemCollider->Bounds());
+    float covered = OverlapArea(card, itemCollider->Bounds());
     for (const BoxCollider* neighbour : _neighbours) {
-      if (neighbour && neighbour->IsRunning())
-        covered += OverlapArea(Rect::Around(at, 2.f * half), neighbour->Bounds());
+      if (neighbour && neighbour->IsRunning()) covered += OverlapArea(card, neighbour->Bounds());
     }
     if (covered < least) std::tie(best, least) = std::pair(at, covered);
     if (covered <= 0) break;

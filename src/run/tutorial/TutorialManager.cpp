@@ -230,9 +230,7 @@ void TutorialManager::FadeBlackout(float alpha, float seconds) {
 // The step's placeholders give the box's place and its button's; the button goes with the box when that has to
 // move out of the way.
 void TutorialManager::PlaceBox(const TutorialStep& step, bool animate) {
-  float overlap = 0;
-  const Vec2 place = ClearPlace(step, overlap);
-  MoveBox(step, place, animate);
+  MoveBox(step, ClearPlace(step, Surroundings::Of(step)).Place, animate);
 }
 
 void TutorialManager::MoveBox(const TutorialStep& step, Vec2 place, bool animate) {
@@ -259,18 +257,17 @@ void TutorialManager::LateUpdate() {
   if (isAway && OverlapAt(step, around, wanted) <= kNoOverlap) return MoveBox(step, wanted, /*animate=*/true);
   const float here = OverlapAt(step, around, _boxPlace);
   if (here <= kNoOverlap) return;
-  float overlap = 0;
-  const Vec2 better = ClearPlace(step, overlap);
-  if (overlap < here - kNoOverlap) MoveBox(step, better, /*animate=*/true);
+  const BoxPlace better = ClearPlace(step, around);
+  if (better.Overlap < here - kNoOverlap) MoveBox(step, better.Place, /*animate=*/true);
 }
 
 // The step's own place when the box and its button cover nothing there that the step is about; otherwise the
 // nearest place that covers nothing, inside the window, or failing one, the place that covers least.
-Vec2 TutorialManager::ClearPlace(const TutorialStep& step, float& overlap) const {
-  const Surroundings around = Surroundings::Of(step);
+TutorialManager::BoxPlace TutorialManager::ClearPlace(const TutorialStep& step,
+                                                      const Surroundings& around) const {
   const Vec2 wanted = step.Instruction->LocalPosition();
-  overlap = OverlapAt(step, around, wanted);
-  if (overlap <= kNoOverlap) return wanted;
+  float overlap = OverlapAt(step, around, wanted);
+  if (overlap <= kNoOverlap) return {wanted, overlap};
 
   const Object& canvas = *InstructionContainer->Parent();
   const Vec2 from = canvas.ToWorld() * wanted;
@@ -292,7 +289,7 @@ Vec2 TutorialManager::ClearPlace(const TutorialStep& step, float& overlap) const
   // Coarsely over the whole window, then finely around the best.
   search(Camera::View(), kSearchStep);
   search(Rect::Around(best, Vec2(2 * kSearchStep)), kSearchStep / 10);
-  return canvas.WorldToLocal(best);
+  return {canvas.WorldToLocal(best), overlap};
 }
 
 // How much the box would cover at `place` of what the step keeps in sight, and its icons of any words; without

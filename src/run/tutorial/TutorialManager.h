@@ -107,7 +107,11 @@ class TutorialManager : public Singleton<TutorialManager> {
     std::vector<Rect> Words;
     static Surroundings Of(const TutorialStep& step);
   };
-  Vec2 ClearPlace(const TutorialStep& step, float& overlap) const;
+  struct BoxPlace {
+    Vec2 Place;     // on the box's canvas
+    float Overlap;  // of what the step keeps in sight, there
+  };
+  BoxPlace ClearPlace(const TutorialStep& step, const Surroundings& around) const;
   float OverlapAt(const TutorialStep& step, const Surroundings& around, Vec2 place) const;
   void WriteText(const TutorialStep& step);
   void ListenForTrigger(const TutorialStep& step);
