@@ -11,8 +11,8 @@ using testing::ElementsAre;
 
 enum class Hands { Keyboard, Mouse, Touch };
 
-std::string HandsName(const testing::TestParamInfo<Hands>& info) {
-  return std::array{"Keyboard", "Mouse", "Touch"}[info.index];
+void PrintTo(Hands hands, std::ostream* out) {
+  *out << std::array{"Keyboard", "Mouse", "Touch"}[static_cast<int>(hands)];
 }
 
 class WholeMatchTest : public GameTest, public testing::WithParamInterface<Hands> {
@@ -66,7 +66,7 @@ TEST_P(WholeMatchTest, ALostMatchOpensTheSummaryAndANewRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(By, WholeMatchTest, testing::Values(Hands::Keyboard, Hands::Mouse, Hands::Touch),
-                         HandsName);
+                         testing::PrintToStringParamName());
 
 using MatchEndTest = GameTest;
 

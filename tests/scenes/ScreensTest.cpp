@@ -52,9 +52,15 @@ std::vector<std::string> SmallButtons(const Driver& game) {
   return names;
 }
 
+}  // namespace
+
+// Beside the chapter rather than in the unnamed namespace, where the test framework would not find it.
+static void PrintTo(const Tour::Chapter& chapter, std::ostream* out) { *out << chapter.Name; }
+
+namespace {
+
 class Screens : public GameTest, public testing::WithParamInterface<Tour::Chapter> {};
-INSTANTIATE_TEST_SUITE_P(Of, Screens, testing::ValuesIn(Tour::Chapters()),
-                         [](const auto& chapter) { return chapter.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Of, Screens, testing::ValuesIn(Tour::Chapters()), testing::PrintToStringParamName());
 
 // A missing sprite or clip is an error in the log, and the tour shows every screen and every item. The phone
 // has the wordier hints, and the only limit on buttons.
@@ -219,6 +225,8 @@ struct Shape {
   Driver::Options Screen;
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name; }
+
 const Shape kShapes[] = {{"Wide", {.ScreenSize = {1920, 1080}}},
                          {"Square", {.ScreenSize = {1024, 768}}},
                          {"Ultrawide", {.ScreenSize = {2560, 1080}}},
@@ -229,7 +237,8 @@ constexpr std::string_view kMeasured[] = {"tutorial", "tooltip", "shop", "summar
 class Layout : public GameTest, public testing::WithParamInterface<std::tuple<Shape, std::string_view>> {};
 INSTANTIATE_TEST_SUITE_P(Of, Layout, testing::Combine(testing::ValuesIn(kShapes), testing::ValuesIn(kMeasured)),
                          [](const auto& param) {
-                           return std::get<0>(param.param).Name + std::string(std::get<1>(param.param));
+                           return std::string(std::get<0>(param.param).Name) + "_" +
+                                  std::string(std::get<1>(param.param));
                          });
 
 // Notes, rings, cards and labels find a place where they hide nothing that the player is to look at, at every
