@@ -36,8 +36,15 @@ require_packages() {
     command -v sudo >/dev/null || { echo "There is no sudo here: please install them as root." >&2; return 1; }
     as_root=(sudo)
   fi
-  "${as_root[@]}" apt-get update || echo "Going on with the package lists as they are." >&2
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+  # One shell as root for both steps, so that sudo asks for the password once. Lists that could not be
+  # updated may still be new enough.
+  if ! "${as_root[@]}" sh -c '
+      apt-get update || echo "The package lists could not be updated: installing from them as they are." >&2
+      DEBIAN_FRONTEND=noninteractive exec apt-get install --yes --no-install-recommends "$@"' \
+    install "${missing[@]}"; then
+    echo "These packages could not be installed: ${missing[*]}. The build cannot go on without them." >&2
+    return 1
+  fi
 }
 
 # build PRESET [TARGET...]
