@@ -25,6 +25,7 @@
 #include "presentation/Transitioner.h"
 #include "run/LevelManager.h"
 #include "run/MacroSaveManager.h"
+#include "run/RunHandOver.h"
 #include "run/SaveData.h"
 #include "run/SaveManager.h"
 #include "run/shop/ShopManager.h"
@@ -154,7 +155,10 @@ void GameManager::LoadItems(const SaveData& saveData) {
 
 void GameManager::HandleWinGame() {
   if (_runEnded) return;
-  _winToRecord = CurrentSaveData != nullptr;
+  if (CurrentSaveData) {
+    MacroSaveManager::Instance().MarkCompleted(CurrentSaveData->SelectedTrayName,
+                                               CurrentSaveData->SelectedDifficulty);
+  }
   EndRun(/*won=*/true);
 }
 
@@ -189,14 +193,15 @@ void GameManager::Restart() {
   if (!run) return Log::Error("Failed to create default save state for restart!");
   // The scene lasts until the frame ends, and must not autosave the old run over the new.
   _runEnded = true;
-  if (_winToRecord) LetGoOfTheRun();
+  // Perhaps there is room now; if not, the new run's file takes over the wins from the old.
+  MacroSaveManager::Instance().RecordUnrecorded();
   CurrentSaveData = std::make_shared<SaveData>(std::move(*run));
   SaveManager::Instance().SaveGame(*CurrentSaveData);
   Scene::Load(Scene::Name());
 }
 
 void GameManager::GoToMainMenu() {
-  if (_winToRecord) LetGoOfTheRun();  // perhaps there is room now
+  if (_runEnded) SaveManager::DeleteSave();  // perhaps there is room now for the wins that its file kept
   Scene::Load(menuTargetScene);
 }
 
@@ -230,7 +235,8 @@ void GameManager::Update() {
 
 void GameManager::LoadOrCreateRun() {
   TrayDB& trays = TrayDB::Instance();
-  if (!SaveManager::HasExistingSave()) {
+  RunHandOver* handOver = RunHandOver::TryGetInstance();
+  if ((handOver && std::exchange(handOver->NewRun, false)) || !SaveManager::HasExistingSave()) {
     Log::Info("No save found, creating new game");
     if (!trays.CurrentTray()) trays.SetCurrentTrayIndex(0);
     return StartNewGame();
@@ -279,23 +285,22 @@ void GameManager::Autosave() {
 void GameManager::EndRun(bool won) {
   _runEnded = true;
   const bool progressSaved = LetGoOfTheRun();
-  EndRound::Instance().Show(EndRoundData, won, progressSaved);
+  // Only a win has room for the line.
+  EndRound::Instance().Show(EndRoundData, won, progressSaved || !won);
   Transitioner::Instance().ShowEndRound();
   HapticManager::Pulse(won ? HapticType::Success : HapticType::Failure);
 }
 
-// Until a win is on disk, the run's file is the one way back to it: Continue plays the last board again.
+// Until a win is on disk, the run's file is the one record of it. It is written again to carry the win, and
+// Continue plays its last board again.
 bool GameManager::LetGoOfTheRun() {
-  if (_winToRecord) {
-    const SaveData& run = *CurrentSaveData;
-    if (!MacroSaveManager::Instance().MarkCompleted(run.SelectedTrayName, run.SelectedDifficulty)) {
-      Log::Warning("The win could not be recorded, so its run is kept");
-      return false;
-    }
-    _winToRecord = false;
+  if (!CurrentSaveData || MacroSaveManager::Instance().Unrecorded().empty()) {
+    SaveManager::DeleteSave();
+    return true;
   }
-  SaveManager::DeleteSave();
-  return true;
+  Log::Warning("The win could not be recorded, so its run is kept");
+  SaveManager::Instance().SaveGame(*CurrentSaveData);
+  return false;
 }
 
 void GameManager::ShowMoney() {

@@ -93,13 +93,12 @@ class GameManager : public Component, public FirstInstance<GameManager> {
   void CopyRunState(const SaveData& state);
   void Autosave();
   void EndRun(bool won);
-  // Deletes the run's file unless it holds a win that cannot be recorded yet; false for that.
+  // Deletes the run's file unless a win cannot be recorded yet; false for that.
   bool LetGoOfTheRun();
   void ShowMoney();
   void PunchMoney(float degrees);
 
   bool _runEnded = false;
-  bool _winToRecord = false;
 };
 
 }  // namespace odds

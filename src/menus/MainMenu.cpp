@@ -10,6 +10,7 @@
 #include "menus/DifficultyNotecard.h"
 #include "menus/SegmentedControl.h"
 #include "menus/TraySelector.h"
+#include "run/RunHandOver.h"
 #include "run/SaveData.h"
 #include "run/SaveManager.h"
 #include "run/tutorial/TutorialManager.h"
@@ -85,7 +86,7 @@ void MainMenu::ShowSavedRun() {
 
 void MainMenu::OnPlay() {
   if (TutorialManager::HasStartedTutorial()) return MoveScreen(-1);
-  SaveManager::DeleteSave();
+  GiveUpTheSavedRun();
   DifficultyDB::Instance().CurrentDifficulty = DifficultyTier::Novice;
   TrayDB::Instance().SetCurrentTrayIndex(0);
   Scene::Load(targetScene);
@@ -98,8 +99,13 @@ void MainMenu::OnStart() {
   Scene::Load(targetScene);
 }
 
+// A file kept for its wins is replaced by the new run's instead.
+void MainMenu::GiveUpTheSavedRun() {
+  if (!SaveManager::DeleteSave()) RunHandOver::Instance().NewRun = true;
+}
+
 void MainMenu::HandOverNewRun() {
-  SaveManager::DeleteSave();
+  GiveUpTheSavedRun();
   const DifficultyTier tier = DifficultyNotecard->GetSelectedDifficulty();
   const int trayIndex = TraySelector->SelectedIndex();
   Log::Info("[MainMenu] Starting new game with Tray Index: {}, Difficulty: {}", trayIndex, NameOf(tier));

@@ -53,6 +53,7 @@ class MainMenu : public Component {
   void ShowSavedRun();
   void OnPlay();
   void OnStart();
+  void GiveUpTheSavedRun();
   void HandOverNewRun();
   void Slide(Object& screen, bool shown);
 

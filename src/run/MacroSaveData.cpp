@@ -10,12 +10,6 @@
 
 namespace odds {
 
-static void Members(TrayDifficultyCompletion& completion, auto&& member) {
-  member("TrayName", completion.TrayName);
-  member("Difficulty", completion.Difficulty);
-  member("Completed", completion.Completed);
-}
-
 static void Members(MacroSaveData& progress, auto&& member) { member("Completions", progress.Completions); }
 
 namespace {

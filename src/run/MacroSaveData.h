@@ -16,6 +16,13 @@ struct TrayDifficultyCompletion {
   bool Completed = false;
 };
 
+// Both the progress file and a run's file hold completions.
+void Members(TrayDifficultyCompletion& completion, auto&& member) {
+  member("TrayName", completion.TrayName);
+  member("Difficulty", completion.Difficulty);
+  member("Completed", completion.Completed);
+}
+
 struct MacroSaveData {
   std::vector<TrayDifficultyCompletion> Completions;
 

@@ -1,5 +1,6 @@
 #include "run/MacroSaveManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -16,19 +17,41 @@ void MacroSaveManager::Load() {
   });
 }
 
-bool MacroSaveManager::Save() const {
+bool MacroSaveManager::Save() {
   const auto path = MacroSaveData::SavePath();
   const auto toJson = [this] { return _currentMacroData.ToJson(); };
   if (RecordFile::Write(path, "Error saving macro save: ", toJson) == Files::Outcome::Failed) return false;
   Log::Info("Macro save saved to {}", path.string());
+  _unrecorded.clear();
   return true;
 }
 
 bool MacroSaveManager::MarkCompleted(std::string_view trayName, DifficultyTier difficulty) {
-  _currentMacroData.MarkCompleted(trayName, difficulty);
+  Hold(trayName, difficulty);
   const bool saved = Save();
   UpdateMarkCompleted(trayName, difficulty);
   return saved;
+}
+
+bool MacroSaveManager::RecordUnrecorded() { return _unrecorded.empty() || Save(); }
+
+void MacroSaveManager::Adopt(const std::vector<TrayDifficultyCompletion>& wins) {
+  const size_t held = _unrecorded.size();
+  for (const TrayDifficultyCompletion& win : wins) {
+    if (win.Completed && !HasCompleted(win.TrayName, win.Difficulty)) Hold(win.TrayName, win.Difficulty);
+  }
+  if (_unrecorded.size() == held) return;
+  Log::Info("The run's file holds wins that the progress file lacks");
+  Save();
+  RefreshTrayUnlockStates();
+}
+
+void MacroSaveManager::Hold(std::string_view trayName, DifficultyTier difficulty) {
+  _currentMacroData.MarkCompleted(trayName, difficulty);
+  const auto same = [&](const TrayDifficultyCompletion& win) {
+    return win.TrayName == trayName && win.Difficulty == difficulty;
+  };
+  if (std::ranges::none_of(_unrecorded, same)) _unrecorded.push_back({std::string(trayName), difficulty, true});
 }
 
 void MacroSaveManager::UpdateMarkCompleted(std::string_view, DifficultyTier difficulty) {

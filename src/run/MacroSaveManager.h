@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "run/MacroSaveData.h"
 #include "words/Singleton.h"
@@ -20,10 +21,16 @@ class MacroSaveManager : public Singleton<MacroSaveManager> {
   MacroSaveData& CurrentMacroData() { return _currentMacroData; }
   void Load();
   // Whether the record is on disk now.
-  bool Save() const;
+  bool Save();
 
-  // Whether the completion is on disk now; in memory it is marked either way.
+  // Whether the completion is on disk now; in memory it is marked either way, and held among the unrecorded.
   bool MarkCompleted(std::string_view trayName, DifficultyTier difficulty);
+  // The completions that are marked in memory but not yet on disk. Every run's file carries them.
+  const std::vector<TrayDifficultyCompletion>& Unrecorded() const { return _unrecorded; }
+  // Whether nothing is left unrecorded, after one more try to write what is.
+  bool RecordUnrecorded();
+  // Takes the wins that a run's file carries, and writes them down if they are new.
+  void Adopt(const std::vector<TrayDifficultyCompletion>& wins);
   bool IsTrayUnlocked(std::string_view trayName) const { return _currentMacroData.IsTrayUnlocked(trayName); }
   bool HasCompleted(std::string_view trayName, DifficultyTier difficulty) const {
     return _currentMacroData.HasCompleted(trayName, difficulty);
@@ -42,7 +49,10 @@ class MacroSaveManager : public Singleton<MacroSaveManager> {
  private:
   void DebugMarkCompleted(std::string_view trayName, DifficultyTier difficulty);
 
+  void Hold(std::string_view trayName, DifficultyTier difficulty);
+
   MacroSaveData _currentMacroData;
+  std::vector<TrayDifficultyCompletion> _unrecorded;
 };
 
 }  // namespace odds

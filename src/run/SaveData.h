@@ -15,6 +15,7 @@
 #include "match/WordLengthLevel.h"
 #include "run/ItemSaveState.h"
 #include "run/LevelManager.h"
+#include "run/MacroSaveData.h"
 #include "words/SerializableDictionary.h"
 
 namespace odds {
@@ -76,6 +77,9 @@ struct SaveData {
   int MaxWords = 0;
   std::string SelectedTrayName;
   DifficultyTier SelectedDifficulty = DifficultyTier::Novice;
+  // Wins, of this run or an earlier one, that the progress file could not take yet. Each run's file carries
+  // them on until it can.
+  std::vector<TrayDifficultyCompletion> UnrecordedWins;
 
   // A new run on the current tray and tier, with all its boards. It needs the game scene.
   static std::optional<SaveData> CreateDefault();

@@ -85,6 +85,7 @@ static void Members(SaveData& run, auto&& member) {
   member("MaxWords", run.MaxWords);
   member("SelectedTrayName", run.SelectedTrayName);
   member("SelectedDifficulty", run.SelectedDifficulty);
+  member("UnrecordedWins", run.UnrecordedWins);
 }
 
 SaveData SaveData::FromJson(std::string_view text) { return RecordJson::Read<SaveData>(text); }

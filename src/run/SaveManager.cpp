@@ -16,6 +16,7 @@
 #include "match/PersistentZone.h"
 #include "match/TileZone.h"
 #include "run/Board.h"
+#include "run/MacroSaveManager.h"
 #include "run/RecordFile.h"
 #include "run/SaveData.h"
 #include "run/Slot.h"
@@ -144,13 +145,26 @@ Tile& CreateTile(MatchManager& match, const TileSaveState& state) {
                            .Enhancement = EnhancementDB::Create(state.EnhancementType)});
 }
 
+void CarryUnrecordedWins(SaveData& run) {
+  const MacroSaveManager* progress = MacroSaveManager::TryGetInstance();
+  run.UnrecordedWins = progress ? progress->Unrecorded() : std::vector<TrayDifficultyCompletion>{};
+}
+
 }  // namespace
 
 std::filesystem::path SaveManager::SavePath() { return Files::DataPath("gamesave.json"); }
 
 bool SaveManager::HasExistingSave() { return Files::Exists(SavePath()); }
 
-void SaveManager::DeleteSave() { RecordFile::Delete(SavePath()); }
+bool SaveManager::DeleteSave() {
+  if (MacroSaveManager* progress = MacroSaveManager::TryGetInstance();
+      progress && !progress->RecordUnrecorded()) {
+    Log::Warning("{} is kept for the wins that the progress file lacks", SavePath().string());
+    return false;
+  }
+  RecordFile::Delete(SavePath());
+  return true;
+}
 
 void SaveManager::SaveGame() {
   Log::Info("=== Starting Save Process ===");
@@ -165,6 +179,7 @@ void SaveManager::SaveGame() {
     run.LastSaveTime = System::LocalTimeStamp();
     RecordRules(run, game);
     run.CapCounts();
+    CarryUnrecordedWins(run);
     std::string text = run.ToJson();
     Log::Info("Save data JSON:\n{}", text);
     return text;
@@ -172,8 +187,11 @@ void SaveManager::SaveGame() {
   if (saved != Files::Outcome::Failed) Log::Info("Game saved successfully to: {}", SavePath().string());
 }
 
-void SaveManager::SaveGame(const SaveData& saveData) {
-  const auto toJson = [&saveData] { return saveData.ToJson(); };
+void SaveManager::SaveGame(SaveData& saveData) {
+  const auto toJson = [&saveData] {
+    CarryUnrecordedWins(saveData);
+    return saveData.ToJson();
+  };
   if (RecordFile::Write(SavePath(), "[SaveManager] Error saving game: ", toJson) == Files::Outcome::Failed)
     return;
   Log::Info("Game saved successfully to: {}", SavePath().string());
@@ -191,6 +209,7 @@ std::optional<SaveData> SaveManager::LoadGame() {
     run.CheckPlayable(walk ? walk->BoardSizes : LevelManager().BoardSizes);
   });
   if (!loaded) return std::nullopt;
+  if (MacroSaveManager* progress = MacroSaveManager::TryGetInstance()) progress->Adopt(run.UnrecordedWins);
 
   Log::Info("=== Loaded Save Data ===");
   Log::Info("Loaded Tray: {}", run.SelectedTrayName);

@@ -14,6 +14,7 @@
 #include "presentation/SaveNotice.h"
 #include "presentation/VolumeSlider.h"
 #include "run/MacroSaveManager.h"
+#include "run/RunHandOver.h"
 #include "run/tutorial/TutorialStarted.h"
 #include "scenes/GameScene.h"
 #include "scenes/Kit.h"
@@ -93,6 +94,7 @@ void Launch(World& world, const LaunchOptions& options) {
   AddLasting<TrayDB>(FillTrays);
   AddLasting<MacroSaveManager>();
   AddLasting<TutorialStarted>();
+  AddLasting<RunHandOver>();
   AddLasting<SaveNotice>(FillSaveNotice);
   WordValidator::LoadWords();
   Scene::Load("MainMenu");

@@ -284,9 +284,11 @@ TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsItsRunUntilItIsOnDisk) {
   };
   const auto progressNotSaved = [] { return EndRound::Instance().ProgressNotSaved->IsActiveInScene(); };
 
+  // Nor can the run's file take the win: it keeps the last board.
   FailWritesAt(Files::ReplaceStep::Written);
   winTheRun();
   ExpectError("Error saving macro save: The disk is full.");
+  ExpectError("[SaveManager] Error saving game: The disk is full.");
   EXPECT_EQ(Files::Read(MacroSaveData::SavePath()), before);
   EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
   EXPECT_TRUE(progressNotSaved());
@@ -298,6 +300,7 @@ TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsItsRunUntilItIsOnDisk) {
   EXPECT_FALSE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
   winTheRun();
   ExpectError("Error saving macro save: The disk is full.");
+  ExpectError("[SaveManager] Error saving game: The disk is full.");
   EXPECT_TRUE(progressNotSaved());
 
   // With room again, leaving the summary writes the win down, and only then lets the run go.
@@ -306,6 +309,50 @@ TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsItsRunUntilItIsOnDisk) {
   EXPECT_FALSE(SaveManager::HasExistingSave());
   game->Relaunch();
   EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+}
+
+// Only the progress file's write fails, as when the disk has room for anything but it.
+TEST_F(SaveTest, AWinThatOnlyItsProgressCannotTakeOutlastsEveryWayOfLeavingIt) {
+  const auto failTheProgressOnly = [] {
+    Files::AfterReplaceStep = [](Files::ReplaceStep step) {
+      const auto draft = MacroSaveData::SavePath().string() + ".tmp";
+      if (step == Files::ReplaceStep::Opened && Files::Exists(draft)) throw std::runtime_error("No room.");
+    };
+  };
+  struct Way {
+    const char* Name;
+    std::vector<const char*> Buttons;  // pressed on the summary and after it
+    bool NewRun;
+  };
+  for (const Way& way :
+       {Way{"New Run on the summary", {"RestartButton"}, true},
+        Way{"New Run on the title screen", {"SummaryMenuButton", "PlayButton", "New Run", "StartButton"}, true},
+        Way{"the title screen and Continue", {"SummaryMenuButton", "PlayButton", "StartButton"}, false},
+        Way{"quitting at the summary", {}, false}}) {
+    SCOPED_TRACE(way.Name);
+    StartRun([](SaveData& save) { StandAt(save, 3, 3, 2); });
+    failTheProgressOnly();
+    Walk();
+    WinMatch();
+    Await("the summary", [this] { return game->CanReach("RestartButton"); });
+    ExpectError("Error saving macro save: No room.");
+    EXPECT_TRUE(EndRound::Instance().ProgressNotSaved->IsActiveInScene());
+    for (const char* button : way.Buttons) {
+      ClickWhenReady(button);
+      game->Wait(0.5f);
+    }
+    if (!way.Buttons.empty()) ExpectError("Error saving macro save: No room.");
+    if (way.NewRun) {
+      EXPECT_EQ(Walker().Distance(), 0);
+      EXPECT_EQ(Saved().CurrentBoardIndex, 0);
+    }
+
+    // Quit, and start again once the progress file can be written.
+    game->Relaunch([] { Files::AfterReplaceStep = nullptr; });
+    EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+    game->Relaunch();
+    EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+  }
 }
 
 TEST_F(SaveTest, TheFirstSaveThatFailsInALaunchIsToldOnce) {

@@ -1,4 +1,8 @@
 // The half of the tutorial manager that remembers which tracks are done and decides when the others start.
+#include <exception>
+#include <filesystem>
+#include <utility>
+
 #include "engine/Numbers.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -7,7 +11,10 @@
 #include "match/GameManager.h"
 #include "match/MatchManager.h"
 #include "run/LevelManager.h"
+#include "run/MacroSaveManager.h"
 #include "run/RecordFile.h"
+#include "run/SaveData.h"
+#include "run/SaveManager.h"
 #include "run/shop/ShopManager.h"
 #include "run/tutorial/TutorialManager.h"
 #include "run/tutorial/TutorialStarted.h"
@@ -18,18 +25,65 @@ using Trigger = TutorialTrack::Type;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 void RememberStarted(bool started) {
-  if (TutorialStarted* memory = TutorialStarted::TryGetInstance()) memory->Seen = started;
+  if (TutorialStarted* memory = TutorialStarted::TryGetInstance()) {
+    memory->Seen = started;
+    memory->Forgotten = !started;
+  }
+}
+
+bool Occupied(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+fs::path SetAside(fs::path path) { return path += ".damaged"; }
+
+// Anything under the file's name shows that the tutorial was begun, even a link that leads nowhere. Such a link
+// is read as no file at all, and the log says so once a launch.
+bool FileIsThere() {
+  const fs::path path = TutorialSaveData::SavePath();
+  if (!Occupied(path)) return false;
+  std::error_code fault;
+  if (fs::exists(fs::status(path, fault))) return true;
+  TutorialStarted* memory = TutorialStarted::TryGetInstance();
+  if (!memory || !std::exchange(memory->ToldWhyUnreadable, true)) {
+    Log::Warning("{} cannot be read, as it is a link that leads nowhere ({}); the tutorial counts as begun",
+                 path.string(), fault ? fault.message() : "no such file");
+  }
+  return true;
+}
+
+bool IsTutorialRunFile(const fs::path& path) {
+  try {
+    return SaveData::FromJson(Files::Read(path)).IsTutorialRun;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Without its file, the data folder can still show a player who has begun the tutorial: by a run that is not
+// the tutorial's, by any progress across runs, or by a set-aside tutorial file.
+bool FolderShowsABegunPlayer() {
+  const fs::path run = SaveManager::SavePath();
+  if (Occupied(run) && !IsTutorialRunFile(run)) return true;
+  const fs::path progress = MacroSaveData::SavePath();
+  if (Occupied(progress) || Occupied(SetAside(progress))) return true;
+  const MacroSaveManager* wins = MacroSaveManager::TryGetInstance();
+  if (wins && !wins->Unrecorded().empty()) return true;
+  return Occupied(SetAside(TutorialSaveData::SavePath()));
 }
 
 }  // namespace
 
 bool TutorialManager::HasStartedTutorial() {
-  const bool there = Files::Exists(TutorialSaveData::SavePath());
   TutorialStarted* memory = TutorialStarted::TryGetInstance();
-  if (!memory) return there;
-  memory->Seen = memory->Seen || there;
-  return memory->Seen;
+  const bool begun = FileIsThere() || (memory && memory->Seen) ||
+                     (!(memory && memory->Forgotten) && FolderShowsABegunPlayer());
+  if (memory) memory->Seen = begun;
+  return begun;
 }
 
 void TutorialManager::WipeTutorialProgress() {
@@ -51,7 +105,8 @@ void TutorialManager::LoadTutorialProgress() {
         }
       });
   if (!loaded) _saveData = TutorialSaveData::CreateDefault();
-  // A damaged file has been moved aside. The next launch knows the tutorial was begun only from a new one.
+  // A damaged file has been moved aside, or was never there for a player who has begun. Without a new one the
+  // next launch would have only the rest of the data folder to tell.
   if (hadFile && !Files::Exists(TutorialSaveData::SavePath())) SaveTutorialProgress();
 }
 

@@ -10,6 +10,10 @@ namespace odds {
 class TutorialStarted : public Singleton<TutorialStarted> {
  public:
   bool Seen = false;
+  // The player forgot the tutorial on the settings page: until its file is written again, the next Play
+  // teaches the game again, whatever else the data folder holds.
+  bool Forgotten = false;
+  bool ToldWhyUnreadable = false;  // the log says it once a launch
 
  protected:
   void HandleAwake() override { Owner().KeepAcrossScenes(); }

@@ -110,6 +110,75 @@ TEST_F(TutorialRun, DamagedProgressThatCannotBeWrittenAgainStillKeepsPlayFromRep
   EXPECT_EQ(Game().Money, 99);
 }
 
+// What the data folder holds besides the run decides, when the tutorial's file is gone, whether Play may
+// replace the run with the tutorial: only a newcomer's tutorial run may go.
+TEST_F(TutorialRun, PlayKeepsTheRunOfAPlayerWhoHasBegunWhenTheTutorialsFileIsGone) {
+  struct Folder {
+    const char* Name;
+    bool TutorialRun;
+    const char* Planted;  // besides the run
+    bool Kept;
+  };
+  for (const Folder& folder :
+       {Folder{"a run past the tutorial", false, nullptr, true},
+        Folder{"the tutorial's run and progress across runs", true, "macro_progress.json", true},
+        Folder{"the tutorial's run and its set-aside file", true, "tutorial_progress.json.damaged", true},
+        Folder{"the tutorial's run alone", true, nullptr, false}}) {
+    SCOPED_TRACE(folder.Name);
+    StartRun([&](SaveData& save) {
+      save.IsTutorialRun = folder.TutorialRun;
+      StandAt(save, 1, 0, 0);
+    });
+    Files::Delete(TutorialSaveData::SavePath());
+    if (folder.Planted) Files::Replace(Files::DataPath(folder.Planted), R"({"Completions": []})");
+    game->Relaunch();
+    PressPlay();
+    EXPECT_EQ(Walker().BoardIndex, folder.Kept ? 1 : 0);
+    EXPECT_EQ(Tutorial().IsActive, !folder.Kept);
+  }
+}
+
+// A full disk that has room only once the run's file is gone, as the tutorial's run would take it.
+TEST_F(TutorialRun, DamagedProgressOnAFullDiskKeepsTheRunAtEveryLaunch) {
+  StartRun([](SaveData& save) { save.Money = 99; });
+  Files::Replace(TutorialSaveData::SavePath(), "");
+  const auto fullDisk = [] {
+    Files::AfterReplaceStep = [](Files::ReplaceStep) {
+      if (Files::Exists(SaveManager::SavePath())) throw std::runtime_error("disk full");
+    };
+  };
+  QuitAndContinue(fullDisk);
+  ExpectError("Error loading tutorial progress: ");
+  ExpectError("Error saving tutorial progress: disk full");
+  for (int launch = 0; launch < 2; ++launch) {
+    game->Relaunch();
+    PressPlay();
+    ExpectError("Error saving tutorial progress: disk full");
+    EXPECT_FALSE(Tutorial().IsActive);
+    EXPECT_EQ(Game().Money, 99);
+    EXPECT_FALSE(Saved().IsTutorialRun);
+  }
+  Files::AfterReplaceStep = {};
+}
+
+// A link in the file's place, on a disk with room: the run stays, and the log says why the file was not read.
+TEST_F(TutorialRun, ALinkThatLeadsNowhereInPlaceOfTheProgressKeepsTheRun) {
+  for (const char* target : {"nowhere.json", "tutorial_progress.json"}) {
+    SCOPED_TRACE(target);
+    StartRun([](SaveData& save) { save.Money = 99; });
+    Files::Delete(TutorialSaveData::SavePath());
+    std::filesystem::create_symlink(target, TutorialSaveData::SavePath());
+    game->Relaunch();
+    log.Lines.clear();
+    PressPlay();
+    EXPECT_EQ(Game().Money, 99);
+    EXPECT_FALSE(Tutorial().IsActive);
+    EXPECT_EQ(log.Count("tutorial_progress.json cannot be read"), 1);
+    QuitAndContinue();
+    EXPECT_EQ(Game().Money, 99);
+  }
+}
+
 TEST_F(TutorialRun, AnInterruptedWriteLeavesTheOldProgressAndPlayGoesOn) {
   BeginTutorial();
   PlayUntilStep("beat the target!");
