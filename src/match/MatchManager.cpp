@@ -86,7 +86,7 @@ void MatchManager::Setup() {
   Level::Setup();
   ClearAllDebuffs();
   for (Button* button : {submitButton, shuffleButton, DrawBlankButton}) button->SetActive(true);
-  UpdateBlanks(std::max(GameManager::Instance().MaxBlanks, 0));
+  UpdateBlanks(GameManager::Instance().MaxBlanks);
   ProgressBar->Initialize(0, LevelManager::Instance().RoundTarget());
   PresentBoss();
 
@@ -298,14 +298,11 @@ void MatchManager::UpdateScore(uint64_t amount, bool animate) {
   if (animate) AudioManager::Instance().RandomSoundEffect(ScoreUpdateSounds);
 }
 
-void MatchManager::UpdateBlanks(int count) {
-  CurrentBlanks = count;
-  _blanksOwed = 0;
-  ShowBlanks();
-}
+void MatchManager::UpdateBlanks(int count) { SetBlankBalance(count); }
 
-void MatchManager::AddBlanks(int count) {
-  const int balance = SaturatingAdd(CurrentBlanks - _blanksOwed, count);
+void MatchManager::AddBlanks(int count) { SetBlankBalance(SaturatingAdd(CurrentBlanks - _blanksOwed, count)); }
+
+void MatchManager::SetBlankBalance(int balance) {
   CurrentBlanks = std::max(balance, 0);
   _blanksOwed = std::max(-balance, 0);
   ShowBlanks();

@@ -178,7 +178,7 @@ class MatchManager : public Level, public FirstInstance<MatchManager> {
   void UpdatePoints(uint64_t amount, bool animate);
   void UpdateMult(int amount, bool animate);
   void UpdateScore(uint64_t amount, bool animate);
-  // Sets the blanks on offer, as at the start of a match.
+  // Sets the blanks on offer, as at the start of a match. Below zero, none are offered and the rest is owed.
   void UpdateBlanks(int count);
   // Gives or takes blanks. What is taken beyond the last one on offer is owed, and the next blanks given pay
   // it back first: taking blanks and giving them back again never makes or loses one.
@@ -214,6 +214,7 @@ class MatchManager : public Level, public FirstInstance<MatchManager> {
   bool IsVoucherWord(const TileGroup& word) const;
   void ShowPreview(const TileGroup& word);
   void ClearFigures();
+  void SetBlankBalance(int balance);
   void ShowBlanks();
   void RefreshButtons();
   void RefreshButtons(const TileGroup& word);

@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "engine/WorldTest.h"
 #include "engine/scene/Event.h"
+#include "engine/time/Tween.h"
 #include "words/ExtensionMethods.h"
 #include "words/Singleton.h"
 
@@ -83,6 +84,28 @@ TEST_F(SceneTest, LoadingASceneLeavesOnlyWhatAskedToLast) {
   EXPECT_FALSE(chair);
   EXPECT_EQ(Scene::Find("Music"), lasting.Get());
   EXPECT_EQ(Entity::LivingCount(), living);
+}
+
+TEST_F(SceneTest, LoadingASceneStopsOnlyTheTweensOfWhatGoes) {
+  world.AddScene("Room", [](Object&) {});
+  Object& music = Scene::Create("Music");
+  music.KeepAcrossScenes();
+  Object& chair = Scene::Create("Chair");
+  const auto noteLater = [&](const Object& owner, std::string what) {
+    return Sequence().AppendInterval(1).AppendCallback(&owner,
+                                                       [&diary = diary, what] { diary.push_back(what); });
+  };
+  const Tween lasting = noteLater(music, "the music fades");
+  const Tween ofTheScene = noteLater(chair, "the chair scrapes");
+  const Tween ofNobody = Wait(1);
+
+  Scene::Load("Room");
+  Step();
+  EXPECT_TRUE(lasting.IsActive());
+  EXPECT_FALSE(ofTheScene.IsActive());
+  EXPECT_FALSE(ofNobody.IsActive());
+  Run(1);
+  EXPECT_THAT(diary, ElementsAre("the music fades"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsAnObjectWhereItIs) {

@@ -162,6 +162,40 @@ TEST_F(KnickKnackRules, ReorderingADollAndItsJokerNeverGivesBackSpentBlanks) {
   EXPECT_EQ(offered(), 0) << "more were spent than are left";
 }
 
+// What the dolls took below zero before the match is owed in it, and paid back before any blank is offered.
+TEST_F(KnickKnackRules, AMatchOwesTheBlanksTakenBelowNone) {
+  const auto held = [](const char* name) -> Item& { return *PersistentZone::Instance().GetItem(name); };
+  const auto sellADoll = [&] { game->Drag(held("Cursed Doll"), "SellZone"); };
+  struct Case {
+    const char* what;
+    std::vector<std::string> items;  // a Joker copies the one on its left
+    std::function<void()> act;
+    int maxBefore, maxAfter;
+  };
+  const Case cases[] = {
+      {"a doll and its copy sold", {"Crayon", "Cursed Doll", "Joker"}, sellADoll, 3 - 2 - 2, 3},
+      {"the Joker moved off the doll",
+       {"Crayon", "Cursed Doll", "Joker"},
+       [&] { game->Drag(held("Joker"), held("Cursed Doll").Position() - Vec2(1, 0)); },
+       3 - 2 - 2,
+       3 - 2},
+      {"one of two dolls sold", {"Cursed Doll", "Cursed Doll", "Joker"}, sellADoll, 3 - 2 - 2 - 2, 3 - 2 - 2},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    StartMatch([&](SaveData& save) {
+      save.PersistentItemStates.clear();
+      for (const std::string& name : test.items) save.PersistentItemStates.push_back({name});
+      save.MaxBlanks = test.maxBefore;
+    });
+    ASSERT_EQ(Game().MaxBlanks, test.maxBefore);
+    ASSERT_EQ(Match().CurrentBlanks, 0);
+    test.act();
+    EXPECT_EQ(Game().MaxBlanks, test.maxAfter);
+    EXPECT_EQ(Match().CurrentBlanks, std::max(test.maxAfter, 0));
+  }
+}
+
 TEST_F(KnickKnackRules, LongWordsEarnBlanksAndStickersWhileThereIsRoom) {
   Grant("Magic Wand");
   Grant("Gumball Machine");

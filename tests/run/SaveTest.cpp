@@ -4,8 +4,11 @@
 #include <random>
 #include <stdexcept>
 
+#include "drive/Reach.h"
 #include "engine/draw/Label.h"
 #include "engine/platform/Files.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "items/TrayDB.h"
 #include "match/ConsumableZone.h"
 #include "match/EndRound.h"
@@ -381,6 +384,32 @@ TEST_F(SaveTest, TheFirstSaveThatFailsInALaunchIsToldOnce) {
   game->Click("SaveNotice");
   game->Wait(0.5f);
   EXPECT_FALSE(noticeIsUp()) << "It goes at a tap.";
+}
+
+// The notice outlives the scene, and so must its going.
+TEST_F(SaveTest, TheNoticeGoesAsUsualAfterTheTitleScreenComesBack) {
+  StartRun();
+  FailWritesAt(Files::ReplaceStep::Opened);
+  Walk();
+  WinMatch();
+  Collect();
+  LeaveShop();
+  ExpectError("Error saving game: The disk is full.");
+  ASSERT_TRUE(game->CanReach("SaveNotice"));
+  const Vec2 where = Reach::CentreOf(SaveNotice::Instance().Banner->Owner());
+  const double failedAt = Time::Now();
+  ClickWhenReady("MenuButton");
+  ClickWhenReady("MainMenuButton");
+  Await("the title screen", [this] { return game->CanReach("PlayButton"); });
+  ASSERT_TRUE(game->CanReach("SaveNotice"));
+  ASSERT_LT(Time::Now() - failedAt, SaveNotice::Instance().ShowSeconds);
+
+  game->Wait(SaveNotice::Instance().ShowSeconds);
+  EXPECT_FALSE(game->CanReach("SaveNotice"));
+  EXPECT_FALSE(SaveNotice::Instance().Banner->Owner().IsActiveSelf());
+  const Object* under = Reach::ObjectAt(where);
+  EXPECT_TRUE(!under || !under->IsWithin(SaveNotice::Instance().Owner()))
+      << "It takes the clicks on its place.";
 }
 
 TEST_F(SaveTest, DamagedProgressIsKeptAsideAndTheGameStarts) {

@@ -161,8 +161,9 @@ void World::ClearScene() {
   _sceneRoot->EndComponents();
   _sceneRoot->DestroyChildrenNow();
   _sceneEnding = false;
-  Tweens::Clear();
   _sceneRoot->RetireAll();
+  // What outlives the scene goes on moving as it would have.
+  Tweens::StopOrphans();
   _graveyard.push_back(std::exchange(_sceneRoot, std::make_unique<Object>("Scene")));
 }
 

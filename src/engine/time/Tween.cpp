@@ -27,6 +27,14 @@ void KillWhere(KillMode mode, Predicate matches) {
   }
 }
 
+// Whether it still has anyone to play for: its target, an owner of its callbacks, or one of its parts'.
+bool NamesTheLiving(const Animation& animation) {
+  return animation.Target.IsAlive() || animation.Finale.Owner.IsAlive() ||
+         animation.Completion.Owner.IsAlive() ||
+         std::ranges::any_of(animation.Parts,
+                             [](const Animation::Part& part) { return NamesTheLiving(*part.What); });
+}
+
 }  // namespace
 
 Tween Tween::Ease(Easing easing) const {
@@ -131,6 +139,13 @@ void Update() {
 
 void Clear() {
   for (const auto& animation : std::exchange(playing, {})) animation->Stop();
+}
+
+void StopOrphans() {
+  for (size_t i = 0, count = playing.size(); i < count; ++i) {
+    if (!playing[i]->IsPart && !NamesTheLiving(*playing[i])) playing[i]->Stop();
+  }
+  std::erase_if(playing, [](const auto& animation) { return animation->IsOver(); });
 }
 
 size_t Count() { return playing.size(); }

@@ -68,6 +68,9 @@ void KillTweensOf(const Entity* target, KillMode mode = KillMode::Stop);
 namespace Tweens {
 void Update();
 void Clear();
+// Stops every tween that names nothing alive, neither as its target, nor as an owner of its callbacks, nor
+// through its parts. Once a scene's objects are gone, that is every tween of the scene, and only those.
+void StopOrphans();
 size_t Count();
 }  // namespace Tweens
 

@@ -236,6 +236,55 @@ TEST_P(StickersTest, PoolCueMakesAsManyBallsAsFit) {
   EXPECT_THAT(HeldItems(), ElementsAre(EndsWith("-Ball"), EndsWith("-Ball"), EndsWith("-Ball")));
 }
 
+// A sticker that could change the word being scored waits for it, so that the moment of its use changes
+// nothing; the others go at once.
+TEST_P(StickersTest, WhatCouldChangeTheWordBeingScoredWaitsForIt) {
+  struct Case {
+    const char* sticker;
+    std::vector<const char*> held;
+    BossType boss;
+    bool waits;
+    std::function<bool()> tookEffect;
+  };
+  const auto holds = [](std::string_view name) { return PersistentZone::Instance().GetItem(name) != nullptr; };
+  const Case cases[] = {
+      // The boss's rule comes last, and the purse counts the money on its turn.
+      {"Sword", {}, BossType::ShortWordPunisher, true, [] { return !Match().CurrentBoss; }},
+      {"Mushroom", {"Watermelon"}, BossType::None, true, [&] { return !holds("Watermelon"); }},
+      {"Coin", {"Purse"}, BossType::None, true, [] { return true; }},
+      {"Eraser", {}, BossType::None, false, [] { return Match().CurrentBlanks == 3 + 1; }},
+      {"Pool Cue", {}, BossType::None, false, [] { return HeldItems().size() == 2; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.sticker);
+    StartRun([&](SaveData& save) {
+      StandAt(save, 0, 3, 2);
+      CellOf(save, 3, 3).BossType = test.boss;
+    });
+    Walk();
+    for (const char* name : test.held) Grant(name);
+    Game().ModMoney(10);
+    const uint64_t alone = PlayWord("cat");
+
+    const Ref<Item> sticker = Grant(test.sticker);
+    SetHand("cat");
+    Spell("cat");
+    game->Click(Match().submitButton);
+    game->Wait(0.5f);
+    if (test.waits) {
+      EXPECT_EQ(sticker->NotUsableReason(), "Wait for the tiles to settle");
+      const bool went = TryToUse(*sticker);
+      EXPECT_FALSE(went);
+      Settle();
+      EXPECT_EQ(Match().Score, 2 * alone) << "the word scored as it would have without";
+      if (went) continue;
+    }
+    EXPECT_TRUE(TryToUse(*sticker));
+    EXPECT_TRUE(test.tookEffect());
+    Settle();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(On, StickersTest, testing::Bool(), PlatformName);
 
 }  // namespace

@@ -45,7 +45,7 @@ void TurnIntoEvent(Slot& cell, int boardSize) {
 
 }  // namespace
 
-std::string Compass::NotUsableReason() const {
+std::string Compass::OwnRefusal() const {
   const LevelManager* walk = LevelManager::TryGetInstance();
   if (!walk) return kLevelNotReady;
   if (!walk->Board) return "Board not found";
@@ -88,7 +88,7 @@ void Stamp::LogUsability() {
   Log::Info("Stamp usable: {}", TrueFalse(!MatchesAhead(*walk).empty()));
 }
 
-std::string Stamp::NotUsableReason() const {
+std::string Stamp::OwnRefusal() const {
   const LevelManager* walk = LevelManager::TryGetInstance();
   if (!walk) return kLevelNotReady;
   if (!walk->IsBoardInView()) return kOnlyOnTheBoard;

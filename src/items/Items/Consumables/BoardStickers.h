@@ -10,7 +10,11 @@ class Slot;
 class Compass : public Sticker {
  public:
   std::string Description() const override { return "Replay the last level if possible"; }
-  std::string NotUsableReason() const override;
+
+ protected:
+  // Only on the board, where no word is scored.
+  bool ReachesTheScoredWord() const override { return false; }
+  std::string OwnRefusal() const override;
 
  private:
   void TakeEffect(MatchManager&) override;
@@ -21,9 +25,10 @@ class Compass : public Sticker {
 class Stamp : public Sticker {
  public:
   std::string Description() const override { return "Change next two regular spaces\non the board to events"; }
-  std::string NotUsableReason() const override;
 
  protected:
+  bool ReachesTheScoredWord() const override { return false; }
+  std::string OwnRefusal() const override;
   void Start() override;
 
  private:

@@ -28,7 +28,6 @@ class Brain : public Sticker {
   };
 
   std::string Description() const override { return "Automatically make highest scoring word"; }
-  std::string NotUsableReason() const override { return AreTilesBusy() ? kTilesAreBusy : ""; }
 
   // Every word that the match would accept and score.
   static std::vector<WordOption> FindAllPossibleWords(const std::vector<Ref<Tile>>& hand, int blanks,

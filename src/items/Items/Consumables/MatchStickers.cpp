@@ -9,10 +9,6 @@ namespace odds {
 
 std::string Chili::Description() const { return fmt::format("+{} mult for your next word", Mult); }
 
-std::string Chili::NotUsableReason() const {
-  return AreTilesBusy() ? kTilesAreBusy : MatchSticker::NotUsableReason();
-}
-
 void Chili::TakeEffect(MatchManager& match) { match.AddTemporaryMult(Mult); }
 
 void Eraser::TakeEffect(MatchManager& match) { match.AddBlanks(1); }

@@ -6,10 +6,8 @@
 namespace odds {
 
 class MatchSticker : public Sticker {
- public:
-  std::string NotUsableReason() const override {
-    return IsMatchRunning() ? "" : "Can only be used during matches";
-  }
+ protected:
+  std::string OwnRefusal() const override { return IsMatchRunning() ? "" : "Can only be used during matches"; }
 };
 
 class Chili : public MatchSticker {
@@ -17,8 +15,6 @@ class Chili : public MatchSticker {
   int Mult = 50;
 
   std::string Description() const override;
-  // The word being scored has already taken its mult.
-  std::string NotUsableReason() const override;
 
  private:
   void TakeEffect(MatchManager& match) override;
@@ -27,6 +23,10 @@ class Chili : public MatchSticker {
 class Eraser : public MatchSticker {
  public:
   std::string Description() const override { return "Increase blank count by 1 this round"; }
+
+ protected:
+  // Nothing counts the blanks on offer while a word is scored.
+  bool ReachesTheScoredWord() const override { return false; }
 
  private:
   void TakeEffect(MatchManager& match) override;

@@ -10,6 +10,10 @@ Tween Sticker::ApplyEffect(MatchManager& match) {
   return Wait(0.1f);
 }
 
+std::string Sticker::NotUsableReason() const {
+  return ReachesTheScoredWord() && AreTilesBusy() ? kTilesAreBusy : OwnRefusal();
+}
+
 bool Sticker::IsMatchRunning() {
   const MatchManager* match = MatchManager::TryGetInstance();
   return match && match->InMatch && !GameManager::Instance().HasRunEnded();

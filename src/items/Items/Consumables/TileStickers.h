@@ -13,6 +13,7 @@ class Tile;
 class TileSticker : public Sticker {
  public:
   bool IsUsable() const override { return Item::IsUsable() && Objection().empty(); }
+  // Its objection includes the word being scored, and a silent one gives no reason for that either.
   std::string NotUsableReason() const override;
 
  protected:

@@ -18,7 +18,7 @@ Item* FirstKnickKnack() {
 
 }  // namespace
 
-std::string Mushroom::NotUsableReason() const {
+std::string Mushroom::OwnRefusal() const {
   const Item* first = FirstKnickKnack();
   if (!first) return "No knick knacks to upgrade";
   const bool isFinal = first->Rarity == RarityLevel::Legendary || first->Rarity == RarityLevel::Cursed;
@@ -26,7 +26,7 @@ std::string Mushroom::NotUsableReason() const {
 }
 
 void Mushroom::TakeEffect(MatchManager&) {
-  if (!NotUsableReason().empty()) return;
+  if (!OwnRefusal().empty()) return;
   ItemDB& items = ItemDB::Instance();
   Item& old = *FirstKnickKnack();
   const bool isCommon = old.Rarity == RarityLevel::Common;

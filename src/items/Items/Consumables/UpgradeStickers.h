@@ -10,7 +10,9 @@ class Mushroom : public Sticker {
   std::string Description() const override {
     return "Swaps your first knick knack\nfor one with a higher rarity";
   }
-  std::string NotUsableReason() const override;
+
+ protected:
+  std::string OwnRefusal() const override;
 
  private:
   void TakeEffect(MatchManager&) override;
@@ -20,6 +22,10 @@ class PoolCue : public Sticker {
  public:
   std::string Description() const override { return "Creates two random pool balls\n(must have room)"; }
   bool IsUsable() const override { return Item::IsUsable() && FreeSlots() > 0; }
+
+ protected:
+  // Its balls go on the sticker shelf, which no knick-knack reads.
+  bool ReachesTheScoredWord() const override { return false; }
 
  private:
   // The cue's own slot is one of them.
