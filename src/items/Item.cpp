@@ -139,6 +139,13 @@ Tween Item::Sell() {
 
 bool Item::IsUsable() const { return IsConsumable && NotUsableReason().empty(); }
 
+bool Item::IsMatchRunning() {
+  const MatchManager* match = MatchManager::TryGetInstance();
+  return match && match->InMatch && !GameManager::Instance().HasRunEnded();
+}
+
+bool Item::AreTilesBusy() { return IsMatchRunning() && MatchManager::Instance().DoingTileOperations; }
+
 Tween Item::Use() {
   if (std::exchange(Used, true)) return NoopTween();
   // Leaving first means that nothing the effect sets off can sell the item or save it.

@@ -103,6 +103,12 @@ class Item : public Draggable, public IScoreModifier {
   void ToggleTooltip();
 
  protected:
+  static constexpr const char* kTilesAreBusy = "Wait for the tiles to settle";
+
+  static bool IsMatchRunning();
+  // A hand is being dealt or a word scored.
+  static bool AreTilesBusy();
+
   Prefab<DraggableVisual> GetVisualPrefab() const override;
   Object* GetVisualParent() const override;
   void HandleAwake() override;

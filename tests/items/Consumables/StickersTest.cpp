@@ -248,10 +248,11 @@ TEST_P(StickersTest, WhatCouldChangeTheWordBeingScoredWaitsForIt) {
   };
   const auto holds = [](std::string_view name) { return PersistentZone::Instance().GetItem(name) != nullptr; };
   const Case cases[] = {
-      // The boss's rule comes last, and the purse counts the money on its turn.
+      // The boss's rule comes last, and the purse counts the money and the rack the balls on their turn.
       {"Sword", {}, BossType::ShortWordPunisher, true, [] { return !Match().CurrentBoss; }},
       {"Mushroom", {"Watermelon"}, BossType::None, true, [&] { return !holds("Watermelon"); }},
       {"Coin", {"Purse"}, BossType::None, true, [] { return true; }},
+      {"3-Ball", {"Pool Rack"}, BossType::None, true, [] { return Game().BallUseCount == 1; }},
       {"Eraser", {}, BossType::None, false, [] { return Match().CurrentBlanks == 3 + 1; }},
       {"Pool Cue", {}, BossType::None, false, [] { return HeldItems().size() == 2; }},
   };

@@ -1,4 +1,5 @@
-// A pool ball: raises the level of one word length, at any time.
+// A pool ball: raises the level of one word length, at any time but while a word is scored, since the Pool Rack
+// counts the balls used on its turn.
 #pragma once
 
 #include "items/Item.h"
@@ -13,6 +14,7 @@ class BallItem : public Item {
 
   std::string Description() const override;
   bool IsUsable() const override { return CanBeSold && Item::IsUsable(); }
+  std::string NotUsableReason() const override { return AreTilesBusy() ? kTilesAreBusy : ""; }
   Tween ApplyEffect(MatchManager& match) override;
 };
 

@@ -14,11 +14,4 @@ std::string Sticker::NotUsableReason() const {
   return ReachesTheScoredWord() && AreTilesBusy() ? kTilesAreBusy : OwnRefusal();
 }
 
-bool Sticker::IsMatchRunning() {
-  const MatchManager* match = MatchManager::TryGetInstance();
-  return match && match->InMatch && !GameManager::Instance().HasRunEnded();
-}
-
-bool Sticker::AreTilesBusy() { return IsMatchRunning() && MatchManager::Instance().DoingTileOperations; }
-
 }  // namespace odds

@@ -13,18 +13,12 @@ class Sticker : public Item {
   std::string NotUsableReason() const override;
 
  protected:
-  static constexpr const char* kTilesAreBusy = "Wait for the tiles to settle";
-
   virtual void TakeEffect(MatchManager& match) = 0;
   // Whether its effect can reach a word while it is scored: the knick-knacks, the boss, the field's tiles,
   // the mult, or anything that a knick-knack reads on its turn.
   virtual bool ReachesTheScoredWord() const { return true; }
   // Why it cannot be used now, besides a word being scored. Empty when it can.
   virtual std::string OwnRefusal() const { return {}; }
-
-  static bool IsMatchRunning();
-  // A hand is being dealt or a word scored.
-  static bool AreTilesBusy();
 };
 
 }  // namespace odds
