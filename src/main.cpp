@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogFile.h"
@@ -65,9 +66,12 @@ int Main() {
   const Log::Sink terminal([](Log::Severity severity,
                               std::string_view line) { std::cerr << Log::PrefixOf(severity) << line << '\n'; },
                            Log::Severity::Warning);
+  // Held before anything is written there, the log included, and let go of after the last line.
+  std::optional<DataFolderHold> hold;
   std::optional<LogFile> logFile;
   try {
-    const std::filesystem::path dataFolder = WindowPlatform::DataFolder(kProgramName);
+    const std::filesystem::path dataFolder = DataFolderFor(kProgramName);
+    hold.emplace(dataFolder);
     logFile.emplace(dataFolder);
     Play(dataFolder);
     return EXIT_SUCCESS;

@@ -36,8 +36,8 @@ Files::Outcome Write(const std::filesystem::path& path, std::string_view errorPr
     const std::string text = make();
     try {
       outcome = Files::Replace(path, text);
-    } catch (...) {
-      SaveNotice::SaveFailed();
+    } catch (const std::exception& failure) {
+      SaveNotice::SaveFailed(Files::FaultOf(failure));
       throw;
     }
   });

@@ -64,8 +64,8 @@ void FillSaveNotice(SaveNotice& notice) {
   Object& banner = AddBox(canvas, "SaveNotice", OnCanvas(960, 60), {1040, 84});
   AddShadow(banner, {}, banner.Size);
   AddImage(banner, "Pill", "UI/Pill", {}, banner.Size, Palettes::kDanger).BlocksPointer = true;
-  AddLabel(banner, "Text", "Your progress can't be saved. Is the disk full?", {}, banner.Size - Vec2(64, 0),
-           {.Size = 40, .Tint = Palettes::kIvory});
+  notice.Text = AddLabel(banner, "Text", SaveNotice::LineFor(Files::Fault::Unknown), {},
+                         banner.Size - Vec2(64, 0), {.Size = 40, .Tint = Palettes::kIvory});
   notice.Banner = banner.Add<CanvasGroup>();
   MakeClickable(banner).OnClick.Add(&notice, [&notice] { notice.Dismiss(); });
 }

@@ -72,7 +72,8 @@ TEST_F(StorageTest, AFolderThatCannotBeSyncedStillGetsTheNewText) {
   EXPECT_EQ(Files::Replace(file, "newer"), Files::Outcome::Done);
 }
 
-// Whatever is found under the draft's name, the text goes into a file of the game's own and nowhere else.
+// Whatever is found under the name that drafts once had, the text goes into a file of the game's own and
+// nowhere else, and nothing there stands in the way.
 TEST_F(StorageTest, TheDraftIsNeverWrittenThroughWhatWasLeftInItsPlace) {
   const fs::path draft = folder / "file.txt.tmp";
   const fs::path elsewhere = folder / "elsewhere.txt";
@@ -81,18 +82,21 @@ TEST_F(StorageTest, TheDraftIsNeverWrittenThroughWhatWasLeftInItsPlace) {
       {"a link to nothing", [&] { fs::create_symlink(folder / "nothing", draft); }},
       {"a second name of another file", [&] { fs::create_hard_link(elsewhere, draft); }},
       {"an old draft", [&] { Files::Replace(draft, "stale and longer"); }},
+      {"a folder", [&] { fs::create_directories(draft / "inside"); }},
   };
   for (const auto& [plant, make] : plants) {
     SCOPED_TRACE(plant);
     Files::Replace(elsewhere, "theirs");
     make();
     Files::Replace(file, "ours");
+    Files::Replace(file, "ours again");
     EXPECT_EQ(Files::Read(elsewhere), "theirs");
-    EXPECT_EQ(Files::Read(file), "ours");
+    EXPECT_EQ(Files::Read(file), "ours again");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
     EXPECT_FALSE(fs::exists(folder / "nothing"));
-    for (const fs::path& left : {file, folder / "nothing"}) fs::remove(left);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 3)
+        << "Only the plant is left beside the files";
+    for (const fs::path& left : {file, draft, folder / "nothing"}) fs::remove_all(left);
   }
 }
 

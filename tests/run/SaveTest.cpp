@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 
 #include "drive/Reach.h"
 #include "engine/draw/Label.h"
@@ -22,6 +23,7 @@
 namespace odds {
 namespace {
 
+namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 void Furnish(SaveData& save) {
@@ -410,6 +412,43 @@ TEST_F(SaveTest, TheNoticeGoesAsUsualAfterTheTitleScreenComesBack) {
   const Object* under = Reach::ObjectAt(where);
   EXPECT_TRUE(!under || !under->IsWithin(SaveNotice::Instance().Owner()))
       << "It takes the clicks on its place.";
+}
+
+// The notice names the cause that the system gave, in its one line.
+TEST_F(SaveTest, TheNoticeSaysWhyTheProgressCannotBeSaved) {
+  const auto failWith = [](int error) {
+    return [error] {
+      Files::AfterReplaceStep = [error](Files::ReplaceStep) {
+        throw std::system_error(error, std::generic_category(), "Cannot write");
+      };
+    };
+  };
+  const struct {
+    std::function<void()> Stage;
+    const char* Line;
+  } cases[] = {
+      {failWith(ENOSPC), "Your progress can't be saved: the disk is full."},
+      {failWith(EROFS), "Your progress can't be saved: the disk is read-only."},
+      {failWith(EACCES), "Your progress can't be saved: the game may not write there."},
+      {[] {
+         fs::remove(SaveManager::SavePath()), fs::create_directories(SaveManager::SavePath() += "/inside");
+       },
+       "Your progress can't be saved: something else is in the way."},
+      {failWith(EIO), "Your progress can't be saved."},
+  };
+  StartRun();
+  for (const auto& [stage, line] : cases) {
+    SCOPED_TRACE(line);
+    QuitAndContinue();
+    stage();
+    SaveManager::Instance().SaveGame();
+    ExpectError("Error saving game: ");
+    EXPECT_TRUE(game->CanReach("SaveNotice"));
+    EXPECT_EQ(SaveNotice::Instance().Text->Text, line);
+    Files::AfterReplaceStep = nullptr;
+    fs::remove_all(SaveManager::SavePath());
+    SaveManager::Instance().SaveGame();
+  }
 }
 
 TEST_F(SaveTest, DamagedProgressIsKeptAsideAndTheGameStarts) {

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/draw/Camera.h"
 #include "engine/platform/Files.h"
@@ -26,13 +28,14 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-// Has the kernel kill a process the moment that it does a certain thing to a file: no timer is that exact.
+// Has the kernel stop or kill a process the moment that it does a certain thing to a file: no timer is that
+// exact.
 class Tripwire {
  public:
-  explicit Tripwire(pid_t victim) : _watcher(inotify_init1(IN_CLOEXEC)) {
-    fcntl(_watcher, F_SETFL, O_ASYNC);
+  Tripwire(pid_t victim, int signal) : _watcher(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    fcntl(_watcher, F_SETFL, O_ASYNC | O_NONBLOCK);
     fcntl(_watcher, F_SETOWN, victim);
-    fcntl(_watcher, F_SETSIG, SIGKILL);
+    fcntl(_watcher, F_SETSIG, signal);
   }
   ~Tripwire() { close(_watcher); }
   Tripwire(const Tripwire&) = delete;
@@ -40,6 +43,19 @@ class Tripwire {
 
   void Lay(const fs::path& file, uint32_t event) const {
     ASSERT_GE(inotify_add_watch(_watcher, file.c_str(), event), 0) << file;
+  }
+  // The names in a watched folder that something happened to since the last call.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    alignas(inotify_event) char events[1 << 14];
+    for (ssize_t size; (size = read(_watcher, events, sizeof events)) > 0;) {
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->len > 0) names.emplace_back(event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return names;
   }
 
  private:
@@ -122,12 +138,20 @@ TEST_F(ExecutableTest, PlaysAMatchQuitsAndContinues) {
   EXPECT_GT(second.Money, first.Money);
 }
 
+// Each seed kills the game at one of the four moments of a save. The game is stopped the moment that it makes
+// its draft, and a tripwire for the moment is laid on the draft before it goes on.
 TEST_F(ExecutableTest, KilledWhileSavingItLeavesARunThatLoads) {
-  constexpr std::array<uint32_t, 4> kMoments{IN_OPEN, IN_MODIFY, IN_CLOSE_WRITE, IN_MOVE_SELF};
+  using enum Files::ReplaceStep;
+  constexpr std::array kMoments{Opened, Written, Synced, Renamed};
+  constexpr std::array<uint32_t, 4> kEvents{0, IN_MODIFY, IN_CLOSE_WRITE, IN_MOVE_SELF};
   const auto seeds = Seeds(kMoments.size());
+  std::array<int, 4> aimed{};
+  std::array<int, 4> reached{};
   int keptNew = 0;
   for (const int seed : seeds) {
     SCOPED_TRACE(fmt::format("ODDS_SEEDS={0}-{0}", seed));
+    const size_t moment = seed % kMoments.size();
+    ++aimed[moment];
     options.Seed = seed;
     fs::remove_all(options.DataFolder);
     // A step onto a Start cell leads straight back to the board, which saves.
@@ -138,23 +162,54 @@ TEST_F(ExecutableTest, KilledWhileSavingItLeavesARunThatLoads) {
       }
     });
     LocateTitleButtons();
-    const fs::path draft = SaveManager::SavePath() += ".tmp";
-    std::ofstream(draft) << "{\"left by an earlier crash";
+    const fs::path save = SaveManager::SavePath();
+    const std::string before = Files::Read(save);
+    std::ofstream(fs::path(save) += ".tmp") << "{\"left by a crash of an older game";
 
     ContinueInWindow();
-    const Tripwire wire(process->Id());
-    wire.Lay(draft, kMoments[seed % kMoments.size()]);
-    wire.Lay(SaveManager::SavePath(), IN_MODIFY);
-    const int status = process->RepeatUntilEnded("key Right Up");
+    const Tripwire pause(process->Id(), SIGSTOP);
+    pause.Lay(options.DataFolder, IN_CREATE);
+    const Tripwire wire(process->Id(), SIGKILL);
+    wire.Lay(save, IN_MODIFY);
+    fs::path draft;
+    // Whatever else it makes meanwhile, it goes on at once.
+    for (std::string prompt = "key Right Up"; true; prompt.clear()) {
+      process->RepeatUntilStopped(prompt);
+      for (const std::string& name : pause.Names()) {
+        if (name.starts_with(save.filename().string() + '.')) draft = options.DataFolder / name;
+      }
+      if (!draft.empty()) break;
+      process->Resume();
+    }
+    if (kMoments[moment] == Opened) kill(process->Id(), SIGKILL);
+    if (kMoments[moment] != Opened) wire.Lay(draft, kEvents[moment]);
+    process->Resume();
+    const int status = process->RepeatUntilEnded("");
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     EXPECT_THAT(process->Log(), testing::EndsWith("}\n")) << "It should have died between logging and saving";
+
+    // What is left on the disk tells how far the save got.
+    const bool isDrafted = Files::Exists(draft);
+    const std::string drafted = isDrafted ? Files::Read(draft) : "";
+    const bool isInPlace = Files::Read(save) != before;
+    switch (kMoments[moment]) {
+      case Opened: reached[moment] += isDrafted && drafted.empty() && !isInPlace; break;
+      case Written:
+      case Synced: reached[moment] += isDrafted && drafted.ends_with("}") && !isInPlace; break;
+      case Renamed: reached[moment] += !isDrafted && isInPlace; break;
+    }
 
     QuitAndContinue();
     EXPECT_EQ(Game().Money, seed);
     EXPECT_TRUE(Walker().IsBoardInView());
+    EXPECT_EQ(Walker().Distance() > 0, isInPlace);
     keptNew += Walker().Distance() > 0;
   }
-  fmt::print("killed={} moved_on={}\n", seeds.size(), keptNew);
+  for (size_t moment = 0; moment < kMoments.size(); ++moment) {
+    EXPECT_TRUE(aimed[moment] == 0 || reached[moment] > 0) << "No kill reached moment " << moment;
+  }
+  fmt::print("killed={} opened={} written={} synced={} renamed={} moved_on={}\n", seeds.size(), reached[0],
+             reached[1], reached[2], reached[3], keptNew);
 }
 
 }  // namespace

@@ -80,6 +80,12 @@ void GameProcess::RepeatUntilLogged(const std::string& commands, std::string_vie
   RepeatUntil(commands, text, isLogged);
 }
 
+void GameProcess::RepeatUntilStopped(const std::string& commands) {
+  RepeatUntil(commands, "a stop", [this] { return IsStopped(); });
+}
+
+void GameProcess::Resume() const { kill(_id, SIGCONT); }
+
 int GameProcess::RepeatUntilEnded(const std::string& commands) {
   RepeatUntil(commands, "the end", [this] { return HasEnded(); });
   return _status;
@@ -108,6 +114,15 @@ void GameProcess::RepeatUntil(const std::string& commands, std::string_view what
 bool GameProcess::HasEnded() {
   if (!_hasEnded) _hasEnded = waitpid(_id, &_status, WNOHANG) == _id;
   return _hasEnded;
+}
+
+bool GameProcess::IsStopped() {
+  int status = 0;
+  if (_hasEnded || waitpid(_id, &status, WNOHANG | WUNTRACED) != _id) return false;
+  if (WIFSTOPPED(status)) return true;
+  _hasEnded = true;
+  _status = status;
+  return false;
 }
 
 }  // namespace odds

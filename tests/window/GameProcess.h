@@ -32,6 +32,9 @@ class GameProcess {
   // Repeats the xdotool commands until the log goes on to the text. Nothing tells when the game is ready for
   // them, so they have to be harmless when they come too early or once too often.
   void RepeatUntilLogged(const std::string& commands, std::string_view text);
+  // Until the game is stopped by a signal, as a tripwire can have the kernel do; then it waits to be resumed.
+  void RepeatUntilStopped(const std::string& commands);
+  void Resume() const;
   // These two return the status as waitpid gives it.
   int RepeatUntilEnded(const std::string& commands);
   int Close();
@@ -39,6 +42,7 @@ class GameProcess {
  private:
   void RepeatUntil(const std::string& commands, std::string_view what, const std::function<bool()>& isDone);
   bool HasEnded();
+  bool IsStopped();
 
   std::filesystem::path _logFile;
   size_t _logRead = 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game itself: it starts from any folder and ends cleanly, and says why when it cannot start.
 set -euo pipefail
-game=$1
+game=$1 drive=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
@@ -68,3 +68,47 @@ starts
 # Without a sound device it plays silently.
 starts ALSOFT_DRIVERS=none
 grep -q "no sound device" $log
+
+# It plays only on a data folder that it can use.
+mkdir -p taken
+touch taken/odds-and-words
+XDG_DATA_HOME=$scratch/taken refuses "something else is in the way" "$game"
+# An empty or relative XDG_DATA_HOME counts as unset.
+log=home/.local/share/odds-and-words/log.txt
+starts HOME="$scratch/home" XDG_DATA_HOME=
+starts HOME="$scratch/home" XDG_DATA_HOME=relative
+[[ ! -e relative ]]
+# A folder may be denied to an ordinary user, never to root.
+if [[ $(id -u) != 0 ]]; then
+  as_user=()
+elif setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  chmod 755 "$scratch"
+  if [[ -n ${XAUTHORITY:-} ]]; then cp "$XAUTHORITY" xauthority && chmod 644 xauthority; fi
+  export XAUTHORITY=$scratch/xauthority
+else
+  as_user=skip
+fi
+if [[ ${as_user[*]} == skip ]]; then
+  echo "skipped: a folder that may not be used, since root cannot act as an ordinary user here"
+else
+  mkdir -p denied/odds-and-words
+  [[ -n ${as_user[*]} ]] && chown nobody:nogroup denied/odds-and-words
+  chmod 000 denied/odds-and-words
+  XDG_DATA_HOME=$scratch/denied refuses "the game may not write there" "${as_user[@]}" "$game"
+  chmod 700 denied/odds-and-words
+fi
+
+# One copy of the game at a time plays on a data folder, and a copy that is killed lets go of it.
+log=data/odds-and-words/log.txt
+"$game" &
+first=$!
+timeout 60 xdotool search --sync --onlyvisible --name "Odds & Words" sleep 1
+refuses "already running" "$game"
+if said=$("$drive" --data data/odds-and-words /dev/null 2>&1) || [[ $said != *"already running"* ]]; then
+  echo "Expected drive to find the game running, but got: $said"
+  exit 1
+fi
+kill -KILL $first
+wait $first || true
+starts

@@ -5,6 +5,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 
 namespace odds {
@@ -51,6 +52,7 @@ void Drive(const Request& request) {
   const Log::Sink sink([](Log::Severity severity, std::string_view line) {
     std::cout << Log::PrefixOf(severity) << line << std::endl;
   });
+  const DataFolderHold hold(request.Options.DataFolder);
   Driver driver(request.Options);
   RunScript(driver, file.is_open() ? file : std::cin, std::cout);
 }

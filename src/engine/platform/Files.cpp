@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -77,16 +81,70 @@ void Reached(ReplaceStep step) {
   if (AfterReplaceStep) AfterReplaceStep(step);
 }
 
-// A draft left behind, or a link planted in its place, is removed rather than written through.
-void WriteDraft(const fs::path& draft, std::string_view text) {
-  unlink(draft.c_str());
-  const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-  Reached(ReplaceStep::Opened);
-  file.WriteAll(text);
-  Reached(ReplaceStep::Written);
-  file.Sync();
-  Reached(ReplaceStep::Synced);
+constexpr std::string_view kDraftEnd = ".tmp";
+constexpr int kDraftNameTries = 100;
+
+// The number in a draft's name before `end`, and where that number begins; nothing if it is no number.
+std::optional<std::pair<long, size_t>> NumberBefore(std::string_view name, size_t end) {
+  const size_t dot = name.rfind('.', end - 1);
+  if (dot == std::string_view::npos || dot + 1 == end) return std::nullopt;
+  long number = 0;
+  const auto [stop, error] = std::from_chars(name.data() + dot + 1, name.data() + end, number);
+  if (error != std::errc{} || stop != name.data() + end) return std::nullopt;
+  return std::pair{number, dot};
 }
+
+// The process that wrote a draft, NAME.PROCESS.COUNT.tmp; nothing for any other name.
+std::optional<pid_t> WriterOf(std::string_view name) {
+  if (!name.ends_with(kDraftEnd)) return std::nullopt;
+  const auto count = NumberBefore(name, name.size() - kDraftEnd.size());
+  if (!count || count->second == 0) return std::nullopt;
+  const auto writer = NumberBefore(name, count->second);
+  if (!writer || writer->first <= 0 || writer->second == 0) return std::nullopt;
+  return static_cast<pid_t>(writer->first);
+}
+
+// A file made for one write alone. Unless it is put in place, it goes again, and only a writer that dies
+// leaves it behind.
+class Draft {
+ public:
+  // A name that is taken, by whatever, is passed over for the next.
+  explicit Draft(const fs::path& path) {
+    static std::atomic<unsigned long> drafts;
+    for (int tries = 1;; ++tries) {
+      _path = WithSuffix(path, fmt::format(".{}.{}{}", getpid(), ++drafts, kDraftEnd));
+      try {
+        _file.emplace(_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        return;
+      } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::file_exists || tries == kDraftNameTries) throw;
+      }
+    }
+  }
+  ~Draft() {
+    if (!_isInPlace) unlink(_path.c_str());
+  }
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+
+  void Write(std::string_view text) {
+    Reached(ReplaceStep::Opened);
+    _file->WriteAll(text);
+    Reached(ReplaceStep::Written);
+    _file->Sync();
+    Reached(ReplaceStep::Synced);
+    _file.reset();
+  }
+  void PutInPlaceOf(const fs::path& path) {
+    fs::rename(_path, path);
+    _isInPlace = true;
+  }
+
+ private:
+  fs::path _path;
+  std::optional<OpenFile> _file;
+  bool _isInPlace = false;
+};
 
 }  // namespace
 
@@ -101,14 +159,11 @@ bool Exists(const fs::path& path) {
 std::string Read(const fs::path& path) { return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(); }
 
 Outcome Replace(const fs::path& path, std::string_view text) {
-  const fs::path draft = WithSuffix(path, ".tmp");
   fs::create_directories(FolderOf(path));
-  try {
-    WriteDraft(draft, text);
-    fs::rename(draft, path);
-  } catch (...) {
-    unlink(draft.c_str());
-    throw;
+  {
+    Draft draft(path);
+    draft.Write(text);
+    draft.PutInPlaceOf(path);
   }
   try {
     Reached(ReplaceStep::Renamed);
@@ -118,6 +173,51 @@ Outcome Replace(const fs::path& path, std::string_view text) {
     Log::Warning("{} is saved, but a power cut could still undo it: {}", path.string(), failure.what());
     return Outcome::NotSynced;
   }
+}
+
+void ClearDeadDrafts(const fs::path& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const std::optional<pid_t> writer = WriterOf(name);
+    if (!writer || *writer == getpid() || kill(*writer, 0) == 0 || errno != ESRCH) continue;
+    if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+    if (unlink(entry.path().c_str()) == 0)
+      Log::Info("Removed {}, a draft left by a writer that has gone", name);
+  }
+}
+
+Fault FaultOf(const std::error_code& error) {
+  const std::error_condition condition = error.default_error_condition();
+  if (condition.category() != std::generic_category()) return Fault::Unknown;
+  switch (condition.value()) {
+    case ENOSPC:
+    case EDQUOT: return Fault::Full;
+    case EROFS: return Fault::ReadOnly;
+    case EACCES:
+    case EPERM: return Fault::NotAllowed;
+    case EEXIST:
+    case EISDIR:
+    case ENOTDIR:
+    case ENOTEMPTY: return Fault::InTheWay;
+    default: return Fault::Unknown;
+  }
+}
+
+Fault FaultOf(const std::exception& failure) {
+  const auto* system = dynamic_cast<const std::system_error*>(&failure);
+  return system ? FaultOf(system->code()) : Fault::Unknown;
+}
+
+std::string_view Describe(Fault fault) {
+  switch (fault) {
+    case Fault::Full: return "the disk is full";
+    case Fault::ReadOnly: return "the disk is read-only";
+    case Fault::NotAllowed: return "the game may not write there";
+    case Fault::InTheWay: return "something else is in the way";
+    case Fault::Unknown: break;
+  }
+  return "";
 }
 
 void Delete(const fs::path& path) {

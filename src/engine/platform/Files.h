@@ -1,10 +1,12 @@
 // Whole files in the player's data folder. Failures throw std::runtime_error.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace odds::Files {
 
@@ -20,12 +22,23 @@ enum class Outcome {
   NotSynced,  // the new text is in place, but the folder could not be synced: a power cut may undo it
   Done,
 };
-// Whatever happens meanwhile, the file afterwards holds either all of the old text or all of the new. The draft
-// is a file of its own, whatever was left under its name. A failed folder sync is logged as a warning.
+// Whatever happens meanwhile, the file afterwards holds either all of the old text or all of the new. Each
+// write drafts into a new file, NAME.PROCESS.COUNT.tmp, so that writers never meet in each other's drafts, and
+// nothing left under any name blocks the next write. A failed folder sync is logged as a warning.
 Outcome Replace(const std::filesystem::path& path, std::string_view text);
+// Removes the drafts in the folder that were left by writers that are gone. Those of live ones are theirs.
+void ClearDeadDrafts(const std::filesystem::path& folder);
 void Delete(const std::filesystem::path& path);  // a missing file is no failure
 // Moves an unreadable file to NAME.damaged and logs that. It never throws.
 void SetAside(const std::filesystem::path& path);
+
+// Why a write failed, in the terms of what a player could do about it.
+enum class Fault { Unknown, Full, ReadOnly, NotAllowed, InTheWay };
+// From the system's error that the failure carries, if it carries one.
+Fault FaultOf(const std::exception& failure);
+Fault FaultOf(const std::error_code& error);
+// As the end of a sentence, such as "the disk is full"; empty when Unknown.
+std::string_view Describe(Fault fault);
 
 // Lets a test interrupt Replace: it is called after each step, and may throw or end the process. Thrown after
 // Renamed, it stands for a folder that cannot be synced.

@@ -172,10 +172,6 @@ std::filesystem::path WindowPlatform::ProgramFolder() {
   return TakePath(SDL_GetBasePath(), "Cannot tell where the program is");
 }
 
-std::filesystem::path WindowPlatform::DataFolder(const char* name) {
-  return TakePath(SDL_GetPrefPath("", name), "Cannot make a folder for the saved games");
-}
-
 void WindowPlatform::ShowError(const std::string& title, const std::string& message) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }

@@ -29,8 +29,6 @@ class WindowPlatform final : public Platform {
   void Run(World& world);
 
   static std::filesystem::path ProgramFolder();
-  // Made if it is not there yet.
-  static std::filesystem::path DataFolder(const char* name);
   // In a box of its own, for a player who started the game from a menu and sees no terminal. It needs no
   // window, and returns once the box is closed, or at once when there is no display to show it on.
   static void ShowError(const std::string& title, const std::string& message);

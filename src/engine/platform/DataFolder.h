@@ -1,0 +1,28 @@
+// The folder that a player's saved games live in. One process at a time plays on it: two copies of the game
+// that both wrote to it would each undo what the other saved.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace odds {
+
+// Where a program keeps its players' data: NAME in $XDG_DATA_HOME, or in ~/.local/share when that is unset,
+// empty or no absolute path. Throws a std::runtime_error when there is no home to tell.
+std::filesystem::path DataFolderFor(std::string_view name);
+
+// Holds a data folder for as long as it lives, or until the process ends in whatever way. It makes the folder
+// if need be, and first sees that the game can read and write there; drafts left by writers that died go.
+// Throws a std::runtime_error that a player can understand when the folder cannot be used, or is held already.
+class DataFolderHold {
+ public:
+  explicit DataFolderHold(const std::filesystem::path& folder);
+  ~DataFolderHold();
+  DataFolderHold(const DataFolderHold&) = delete;
+  DataFolderHold& operator=(const DataFolderHold&) = delete;
+
+ private:
+  int _descriptor = -1;
+};
+
+}  // namespace odds

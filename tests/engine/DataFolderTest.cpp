@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+namespace odds {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class DataFolderTest : public testing::Test {
+ protected:
+  static fs::path MakeFolder() {
+    std::string name = testing::TempDir() + "data-folder-XXXXXX";
+    return mkdtemp(name.data());
+  }
+  ~DataFolderTest() override { fs::remove_all(folder); }
+
+  static std::string ErrorOf(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  const fs::path folder = MakeFolder();
+};
+
+// Sets a variable of the environment for as long as it lives; nullptr unsets it.
+class Variable {
+ public:
+  Variable(const char* name, const char* value) : _name(name) {
+    if (const char* was = std::getenv(name)) _was = was;
+    if (value) setenv(name, value, 1);
+    if (!value) unsetenv(name);
+  }
+  ~Variable() {
+    if (_was) setenv(_name, _was->c_str(), 1);
+    if (!_was) unsetenv(_name);
+  }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  const char* _name;
+  std::optional<std::string> _was;
+};
+
+TEST_F(DataFolderTest, ItIsInTheDataHomeOnlyWhenThatIsAnAbsolutePath) {
+  const struct {
+    const char* DataHome;
+    const char* Expected;
+  } cases[] = {
+      {"/elsewhere/data", "/elsewhere/data/game"},  {nullptr, "/home/player/.local/share/game"},
+      {"", "/home/player/.local/share/game"},       {"data", "/home/player/.local/share/game"},
+      {"./data", "/home/player/.local/share/game"},
+  };
+  const Variable home("HOME", "/home/player");
+  for (const auto& [dataHome, expected] : cases) {
+    SCOPED_TRACE(dataHome ? dataHome : "unset");
+    const Variable variable("XDG_DATA_HOME", dataHome);
+    EXPECT_EQ(DataFolderFor("game"), expected);
+  }
+}
+
+TEST_F(DataFolderTest, OneHoldsItAtATimeAndADeadHolderLetsGo) {
+  const fs::path place = folder / "new" / "game";
+  std::optional<DataFolderHold> first(place);
+  EXPECT_TRUE(fs::is_directory(place));
+  EXPECT_THAT(ErrorOf([&] { const DataFolderHold second(place); }), HasSubstr("already running"));
+  first.reset();
+  EXPECT_EQ(ErrorOf([&] { const DataFolderHold second(place); }), "");
+
+  // A holder that dies lets go, however it dies.
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const DataFolderHold held(place);
+    std::_Exit(EXIT_SUCCESS);
+  }
+  ASSERT_EQ(waitpid(holder, nullptr, 0), holder);
+  EXPECT_EQ(ErrorOf([&] { const DataFolderHold again(place); }), "");
+}
+
+TEST_F(DataFolderTest, AFileInItsPlaceStopsTheStartAndSaysSo) {
+  Files::Replace(folder / "game", "");
+  EXPECT_THAT(ErrorOf([&] { const DataFolderHold hold(folder / "game"); }),
+              HasSubstr("something else is in the way"));
+  EXPECT_THAT(ErrorOf([&] { const DataFolderHold hold(folder / "game" / "below"); }),
+              HasSubstr("Cannot make a folder"));
+}
+
+// A draft of a writer that has gone is no use to anyone; a live writer's is still being written.
+TEST_F(DataFolderTest, HoldingItClearsTheDraftsOfWritersThatAreGone) {
+  const pid_t gone = fork();
+  if (gone == 0) std::_Exit(EXIT_SUCCESS);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = fmt::format("gamesave.json.{}.1.tmp", gone);
+  const std::string live = fmt::format("gamesave.json.{}.1.tmp", getppid());
+  const char* others[] = {"gamesave.json.tmp", "notes.1.tmp", "gamesave.json.x.1.tmp", "gamesave.json"};
+  for (const std::string& name : {dead, live}) Files::Replace(folder / name, "draft");
+  for (const char* name : others) Files::Replace(folder / name, "theirs");
+  fs::create_directory(folder / fmt::format("kept.{}.2.tmp", gone));
+
+  const Log::Capture log;
+  const DataFolderHold hold(folder);
+  EXPECT_FALSE(fs::exists(folder / dead));
+  EXPECT_TRUE(log.Contains("Removed " + dead));
+  EXPECT_TRUE(fs::exists(folder / live));
+  for (const char* name : others) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_TRUE(fs::is_directory(folder / fmt::format("kept.{}.2.tmp", gone)));
+}
+
+// Several processes that save one file at once: a reader always finds one of their texts whole, and no write
+// fails for another's.
+TEST_F(DataFolderTest, WritersAtOnceNeverMeetInEachOthersDrafts) {
+  constexpr int kWriters = 6;
+  constexpr int kWrites = 100;
+  const fs::path file = folder / "preferences.txt";
+  Files::Replace(file, "writer 0 write 0\n");
+  std::vector<pid_t> writers;
+  for (int writer = 1; writer <= kWriters; ++writer) {
+    const pid_t id = fork();
+    if (id == 0) {
+      int failed = 0;
+      for (int write = 0; write < kWrites; ++write) {
+        try {
+          Files::Replace(file, fmt::format("writer {} write {}\n", writer, write));
+        } catch (const std::exception&) {
+          ++failed;
+        }
+      }
+      std::_Exit(std::min(failed, 100));
+    }
+    writers.push_back(id);
+  }
+  const std::regex whole("writer \\d write \\d+\n");
+  int reads = 0;
+  int badReads = 0;
+  int failedWrites = 0;
+  for (size_t running = writers.size(); running > 0;) {
+    ++reads;
+    try {
+      badReads += !std::regex_match(Files::Read(file), whole);
+    } catch (const std::exception&) {
+      ++badReads;
+    }
+    for (pid_t& writer : writers) {
+      int status = 0;
+      if (writer == 0 || waitpid(writer, &status, WNOHANG) != writer) continue;
+      failedWrites += WEXITSTATUS(status);
+      writer = 0;
+      --running;
+    }
+  }
+  EXPECT_EQ(badReads, 0) << "in " << reads << " reads";
+  EXPECT_EQ(failedWrites, 0) << "in " << kWriters * kWrites << " writes";
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "Every draft went";
+}
+
+}  // namespace
+}  // namespace odds
