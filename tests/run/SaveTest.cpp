@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -319,9 +320,17 @@ TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsItsRunUntilItIsOnDisk) {
 // Only the progress file's write fails, as when the disk has room for anything but it.
 TEST_F(SaveTest, AWinThatOnlyItsProgressCannotTakeOutlastsEveryWayOfLeavingIt) {
   const auto failTheProgressOnly = [] {
+    // Each write drafts under a name of its own, which begins with the file's.
     Files::AfterReplaceStep = [](Files::ReplaceStep step) {
-      const auto draft = MacroSaveData::SavePath().string() + ".tmp";
-      if (step == Files::ReplaceStep::Opened && Files::Exists(draft)) throw std::runtime_error("No room.");
+      const fs::path progress = MacroSaveData::SavePath();
+      const auto isItsDraft = [&](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        return name.starts_with(progress.filename().string() + ".") && name.ends_with(".tmp");
+      };
+      if (step == Files::ReplaceStep::Opened &&
+          std::ranges::any_of(fs::directory_iterator(progress.parent_path()), isItsDraft)) {
+        throw std::runtime_error("No room.");
+      }
     };
   };
   struct Way {
