@@ -99,7 +99,7 @@ void HighlightCircle::PlaceHand(const Rect& ring, Vec2 shift) {
   };
   for (const Corner& corner : kCorners) {
     const Rect hand = reachTo(corner);
-    if (Holds(Camera::View(), hand)) {
+    if (Holds(Camera::Picture(), hand)) {
       _covers = Joined(ring, hand);
       return;
     }

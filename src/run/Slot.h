@@ -68,6 +68,8 @@ class Slot : public Component, public PointerHandler {
   // Offers the cell even if it is spent.
   void ShowCrossable();
   void HideClickable();
+  // An event or a boss has something to say when the cell is pointed at.
+  bool HasTooltip() const { return QuestionMarkLevel || Boss; }
   void ShowMyTooltip();
 
  protected:

@@ -49,18 +49,28 @@ struct Lesson {
 };
 
 const std::vector<std::string> kTiles{"MatchBottomRow", "FieldRow"};
+const std::vector<std::string> kTarget{"ScorePanel", "ProgressBar"};
+const std::vector<std::string> kOffers{"Shop Slot Item 0", "Shop Slot Item 1", "Shop Slot Pack 0",
+                                       "Shop Slot Pack 1"};
+
+// Once a word has scored, a player looks first at what it made.
+Line AfterAWord(Line line) {
+  line.Mentions.insert(line.Mentions.end(), {"PointsBox", "MultBox", "ValueText"});
+  return line;
+}
 
 Line Spell(char letter, std::string says, float delay = -1) {
   return {.Says = std::move(says), .Box = kTop, .Lifts = kTiles, .Letter = letter, .Delay = delay};
 }
 
-Line PlayWord(std::string says, bool Step::*also = nullptr) {
+Line PlayWord(std::string says, bool Step::*also = nullptr, std::vector<std::string> mentions = {}) {
   return {.Says = std::move(says),
           .Box = kTop,
           .Lifts = {"FieldRow", "PlayButton"},
           .PointsAt = "PlayButton",
           .Until = &Step::GoNextOnWordPlayed,
-          .Also = also};
+          .Also = also,
+          .Mentions = std::move(mentions)};
 }
 
 Line Buy(std::string offer, std::string cell, std::string says, Vec2 box, float delay = -1) {
@@ -84,13 +94,15 @@ Line Take(std::string offer, std::string holder, std::string says) {
           .Mentions = {"Hint"}};
 }
 
-Line Open(std::string button, std::string says, bool Step::*until, bool Step::*also = nullptr) {
+Line Open(std::string button, std::string says, bool Step::*until, bool Step::*also,
+          std::vector<std::string> mentions) {
   return {.Says = std::move(says),
           .Box = kTopLeft,
           .Lifts = {button},
           .PointsAt = button,
           .Until = until,
-          .Also = also};
+          .Also = also,
+          .Mentions = std::move(mentions)};
 }
 
 // The page explains itself.
@@ -136,7 +148,8 @@ Lesson FirstBlank() {
       Trigger::AnyTime,
       "uiq",
       {
-          Spell('q', "Nice! Rare letters score the most: this Q adds {points}10 points{end}. {Click} it.", 1),
+          AfterAWord(Spell(
+              'q', "Nice! Rare letters score the most: this Q adds {points}10 points{end}. {Click} it.", 1)),
           Spell('u', "Then the U."),
           Spell('i', "And the letter I."),
           {.Says = "One letter short? A blank can be any letter, and you get a few in every match. "
@@ -146,7 +159,7 @@ Lesson FirstBlank() {
            .PointsAt = "DrawBlankButton",
            .Until = &Step::GoNextOnBlankPressed},
           PlayWord("The blank finds a letter that fits, all by itself. {Click} Play to beat the target!",
-                   &Step::RequireBlankInWord),
+                   &Step::RequireBlankInWord, kTarget),
       }};
 }
 
@@ -172,7 +185,8 @@ Lesson FirstShop() {
            .Box = OnCanvas(1500, 710),
            .Lifts = {"NextRoundButton"},
            .PointsAt = "NextRoundButton",
-           .Until = &Step::GoNextOnLeftShop},
+           .Until = &Step::GoNextOnLeftShop,
+           .Mentions = {"Money", "Shop Slot Pack 0", "Shop Slot Pack 1"}},
       }};
 }
 
@@ -227,18 +241,21 @@ Lesson BagAndLevels() {
           Trigger::OnNewHand,
           "",
           {
-              Open("BagButton", "After each word you draw a new hand. {Click} Bag to see what is left to draw.",
-                   &Step::GoNextOnBagOpened, &Step::ShowBagIcon),
+              AfterAWord(Open("BagButton",
+                              "After each word you draw a new hand. {Click} Bag to see what is left to draw.",
+                              &Step::GoNextOnBagOpened, &Step::ShowBagIcon, {"MatchBottomRow"})),
               kReadThePage,
               Open("ReferenceButton",
                    "Each word length has a level that sets its {points}points{end} and {mult}mult{end}. "
                    "{Click} Levels to see them.",
-                   &Step::GoNextOnReferenceOpened),
+                   &Step::GoNextOnReferenceOpened, nullptr,
+                   {"PointsBox", "MultBox", "points caption", "mult caption"}),
               kReadThePage,
               {.Says = "Stuck? Shuffle mixes your tray. To take a tile back, {click} it or use Delete.{OrType}",
                .Box = OnCanvas(960, 540),
                .Lifts = {"shuffleButton", "backspaceButton"},
-               .Also = &Step::ShowIcon},
+               .Also = &Step::ShowIcon,
+               .Mentions = {"MatchBottomRow"}},
           }};
 }
 
@@ -265,7 +282,8 @@ Lesson Rerolling() {
                .Lifts = {"RerollButton", "Money"},
                .PointsAt = "RerollButton",
                .Until = &Step::GoNextOnReroll,
-               .Delay = 1.6f},
+               .Delay = 1.6f,
+               .Mentions = kOffers},
               Buy("Watermelon", "Shop Slot Item 0",
                   "Look for combos! With the Watermelon, every word is a noun for your Steak.", kRight, 0.6f),
           }};
@@ -296,11 +314,13 @@ Lesson SpareSticker(bool phone) {
       Trigger::OnHasSticker,
       "",
       {
-          {.Says = phone ? "Don't forget what you are holding! You can drag it down to use it, or to sell it."
-                         : "Don't forget what you are holding! You can click it to play it, or to sell it.",
-           .Box = OnCanvas(800, 400),
-           .Lifts = {"Consumables"},
-           .Also = &Step::ShowIcon},
+          AfterAWord(
+              {.Says = phone
+                           ? "Don't forget what you are holding! You can drag it down to use it, or to sell it."
+                           : "Don't forget what you are holding! You can click it to play it, or to sell it.",
+               .Box = OnCanvas(800, 400),
+               .Lifts = {"Consumables"},
+               .Also = &Step::ShowIcon}),
       }};
 }
 

@@ -103,13 +103,14 @@ std::vector<Object*> AllNamed(std::string_view name) {
   return found;
 }
 
-// What a step lifts, points at or speaks of stays in sight; the note, the ring and its hand stay in the window;
+// What a step lifts, points at or speaks of stays in sight; the note, the ring and its hand stay in the picture
+// that the game draws, which a tall or wide window shows table around;
 // the ring touches no other button, and the note's icons no words.
 void ExpectTheTutorialToHideNothing(const std::string& sight) {
   const TutorialManager& tutorial = TutorialManager::Instance();
   const TutorialStep* step = tutorial.ShownStep();
   if (!step || !tutorial.InstructionContainer->IsActiveInScene()) return;
-  const Rect window = Camera::View();
+  const Rect picture = Camera::Picture();
   // Piece by piece: the icons stand out of the box's corners.
   std::vector<Rect> note;
   for (const Object* part : {tutorial.InstructionContainer.Get(), &tutorial.NextButton->Owner()}) {
@@ -131,12 +132,12 @@ void ExpectTheTutorialToHideNothing(const std::string& sight) {
       }
     }
   }
-  for (const Rect& part : note) EXPECT_TRUE(Holds(window, part)) << sight << ": the note is cut off";
+  for (const Rect& part : note) EXPECT_TRUE(Holds(picture, part)) << sight << ": the note is cut off";
 
   const HighlightCircle& circle = HighlightCircle::Instance();
   if (circle.Owner().IsActiveInScene()) {
     for (const Rect& ring : Shown(circle.Owner())) {
-      EXPECT_TRUE(Holds(window, ring)) << sight << ": the ring or its hand is cut off";
+      EXPECT_TRUE(Holds(picture, ring)) << sight << ": the ring or its hand is cut off";
       for (const Rect& part : note) EXPECT_FALSE(part.Overlaps(ring)) << sight << ": the note covers the ring";
     }
     const Rect ring = Footprint(circle.Image->Owner()).value_or(Rect{});
@@ -199,23 +200,23 @@ void ExpectDropTargetsToBeReadable(const std::string& sight) {
   }
 }
 
-// A button that touches the edge of the window looks cut off, and is hard to hit.
+// A button that touches the edge of the picture looks cut off, and is hard to hit.
 void ExpectButtonsClearOfTheEdges(const std::string& sight) {
-  const Rect inside = Grown(Camera::View(), -kEdgeMargin / kCanvasUnits);
+  const Rect inside = Grown(Camera::Picture(), -kEdgeMargin / kCanvasUnits);
   for (const Button* button : Scene::FindAll<Button>()) {
     const Rect rect = button->Owner().WorldRect();
-    if (!Camera::View().Overlaps(rect)) continue;  // parked off the stage
+    if (!Camera::Picture().Overlaps(rect)) continue;  // parked off the stage
     EXPECT_TRUE(Holds(inside, rect)) << sight << ": " << button->Owner().Name;
   }
 }
 
-// The summary's buttons stand on the envelope, which runs on past the bottom of the window: close to that edge
+// The summary's buttons stand on the envelope, which runs on past the bottom of the picture: close to that edge
 // they look cut off.
 void ExpectTheSummaryButtonsAboveTheBottom(const std::string& sight) {
   const EndRound* summary = EndRound::TryGetInstance();
   if (!summary || !summary->Buttons->IsActiveInScene()) return;
   for (const Button* button : summary->Buttons->GetAllBelow<Button>()) {
-    const float above = button->Owner().WorldRect().Min.y - Camera::View().Min.y;
+    const float above = button->Owner().WorldRect().Min.y - Camera::Picture().Min.y;
     EXPECT_GE(above * kCanvasUnits, kSummaryMargin) << sight << ": " << button->Owner().Name;
   }
 }
@@ -230,7 +231,9 @@ void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name; }
 const Shape kShapes[] = {{"Wide", {.ScreenSize = {1920, 1080}}},
                          {"Square", {.ScreenSize = {1024, 768}}},
                          {"Ultrawide", {.ScreenSize = {2560, 1080}}},
-                         {"Phone", {.Phone = true, .ScreenSize = {2340, 1080}}}};
+                         {"Tall", {.ScreenSize = {1080, 1920}}},
+                         {"Phone", {.Phone = true, .ScreenSize = {2340, 1080}}},
+                         {"UprightPhone", {.Phone = true, .ScreenSize = {1080, 2340}}}};
 
 constexpr std::string_view kMeasured[] = {"tutorial", "tooltip", "shop", "summary"};
 

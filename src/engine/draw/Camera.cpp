@@ -27,4 +27,10 @@ Rect View() { return Rect::Around(Main().Position(), ScreenSize() / PixelsPerUni
 
 Rect Stage() { return Rect::Around(Main().Position(), kStageSize); }
 
+Rect Picture() {
+  const Rect view = View();
+  const Rect stage = Stage();
+  return {glm::max(view.Min, stage.Min), glm::min(view.Max, stage.Max)};
+}
+
 }  // namespace odds::Camera

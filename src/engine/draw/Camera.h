@@ -26,6 +26,8 @@ Vec2 WorldToScreen(Vec2 world);
 Vec2 ScreenToWorld(Vec2 screen);
 Rect View();
 Rect Stage();
+// What the game draws on: the window, but no more of it than the stage.
+Rect Picture();
 
 }  // namespace Camera
 }  // namespace odds

@@ -1,5 +1,6 @@
 // The dark sheet over the game while a tutorial track runs. It keeps the pointer off everything but what the
-// step has lifted, so that nothing can be bought, skipped or left before its turn.
+// step has lifted, so that nothing can be bought, skipped or left before its turn; only the board's pictures,
+// which choose nothing while pointed at, still show what waits there.
 #pragma once
 
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,9 @@ class TutorialBlackout : public Image {
 
  protected:
   bool Blocks(Vec2 world) const override;
+
+ private:
+  static bool TellsWithoutMoving(const Object& piece);
 };
 
 }  // namespace odds

@@ -262,7 +262,7 @@ void TutorialManager::LateUpdate() {
 }
 
 // The step's own place when the box and its button cover nothing there that the step is about; otherwise the
-// nearest place that covers nothing, inside the window, or failing one, the place that covers least.
+// nearest place that covers nothing, inside the picture, or failing one, the place that covers least.
 TutorialManager::BoxPlace TutorialManager::ClearPlace(const TutorialStep& step,
                                                       const Surroundings& around) const {
   const Vec2 wanted = step.Instruction->LocalPosition();
@@ -286,24 +286,24 @@ TutorialManager::BoxPlace TutorialManager::ClearPlace(const TutorialStep& step,
       }
     }
   };
-  // Coarsely over the whole window, then finely around the best.
-  search(Camera::View(), kSearchStep);
+  // Coarsely over the whole picture, then finely around the best.
+  search(Camera::Picture(), kSearchStep);
   search(Rect::Around(best, Vec2(2 * kSearchStep)), kSearchStep / 10);
   return {canvas.WorldToLocal(best), overlap};
 }
 
 // How much the box would cover at `place` of what the step keeps in sight, and its icons of any words; without
-// end outside the window.
+// end outside the picture.
 float TutorialManager::OverlapAt(const TutorialStep& step, const Surroundings& around, Vec2 place) const {
   const Object& box = *InstructionContainer;
   const Vec2 shift = box.Parent()->ToWorld() * place - box.Position();
-  const Rect window = Grown(Camera::View(), -kClearance);
+  const Rect picture = Grown(Camera::Picture(), -kClearance);
   float covered = 0;
   // Where nothing is clear, a box that only comes near something beats one that covers it.
   constexpr float kCovering = 100;
   const auto add = [&](const Rect& piece, std::span<const Rect> kept) {
     const Rect moved = Shifted(piece, shift);
-    if (!Holds(window, moved)) covered = std::numeric_limits<float>::infinity();
+    if (!Holds(picture, moved)) covered = std::numeric_limits<float>::infinity();
     covered += OverlapArea(Grown(moved, kClearance), kept) + kCovering * OverlapArea(moved, kept);
   };
   add(box.WorldRect(), around.InSight);

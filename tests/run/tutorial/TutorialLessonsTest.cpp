@@ -1,11 +1,17 @@
 #include <set>
 
 #include "engine/draw/Camera.h"
+#include "engine/draw/Label.h"
 #include "engine/platform/Files.h"
+#include "items/Boss.h"
 #include "match/ConsumableZone.h"
 #include "presentation/HighlightCircle.h"
 #include "presentation/ScreenOverlay.h"
+#include "presentation/Tooltip.h"
+#include "presentation/TooltipManager.h"
+#include "run/Board.h"
 #include "run/SaveManager.h"
+#include "run/events/QuestionMarkLevel.h"
 #include "run/tutorial/TutorialTest.h"
 
 namespace odds {
@@ -101,6 +107,30 @@ TEST_P(TutorialLessons, PressingAnythingElseDerailsNothing) {
     PlayOn();
   }
   ExpectTheGuidedWords();
+}
+
+// The board's card says to point at a picture, or to hold it on a phone, while its first steps are shown.
+TEST_P(TutorialLessons, PicturesTellWhatWaitsThereWhileTheBoardIsTaught) {
+  BeginTutorial();
+  for (const char* words : {"You are the pawn", "Each number is a match's target"}) {
+    PlayUntilStep(words);
+    const TutorialStep* step = Tutorial().ShownStep();
+    const Vec2Int standing = Walker().PlayerCoordinates;
+    int pictures = 0;
+    for (const Slot* cell : Board::Instance().Slots) {
+      if (!cell->HasTooltip()) continue;
+      ++pictures;
+      game->Hover(cell->Owner().Name);
+      const std::string title =
+          cell->QuestionMarkLevel ? cell->QuestionMarkLevel->TooltipTitle : cell->Boss->Name();
+      ASSERT_TRUE(TooltipManager::Instance().IsShowing()) << words << ": " << cell->Owner().Name;
+      EXPECT_EQ(TooltipManager::Instance().tooltip->tooltipTitleText->Text, title);
+      game->Click(cell->Owner().Name);
+    }
+    EXPECT_GE(pictures, 2) << words;
+    EXPECT_EQ(Tutorial().ShownStep(), step) << words;
+    EXPECT_EQ(Walker().PlayerCoordinates, standing) << words;
+  }
 }
 
 TEST_P(TutorialLessons, SellingTheCrownMovesTheLessonOn) {
