@@ -219,6 +219,35 @@ TEST_F(StorageTest, TheLogKeepsItsLatestLinesWithinBounds) {
     EXPECT_LE(fs::file_size(folder / name), LogFile::kLargestSize);
 }
 
+// When the old log cannot be moved aside, whatever stands at log.txt is left alone, and nothing waits for it.
+TEST_F(StorageTest, TheLogIsWrittenOnlyToARegularFile) {
+  const fs::path path = folder / "log.txt";
+  const fs::path elsewhere = folder / "elsewhere.txt";
+  fs::create_directories(folder / "log.old.txt" / "kept");
+  const std::pair<const char*, std::function<void()>> oddities[] = {
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a link", [&] { fs::create_symlink((Files::Replace(elsewhere, "theirs"), elsewhere), path); }},
+      {"a folder", [&] { fs::create_directory(path); }},
+  };
+  for (const auto& [oddity, make] : oddities) {
+    SCOPED_TRACE(oddity);
+    make();
+    const fs::file_type kind = fs::symlink_status(path).type();
+    const Log::Capture warnings(Log::Severity::Warning);
+    {
+      const LogFile log(folder);
+      Log::Warning("on without it");
+    }
+    EXPECT_TRUE(warnings.Contains("the game goes on without it"));
+    EXPECT_EQ(fs::symlink_status(path).type(), kind);
+    fs::remove_all(path);
+  }
+  EXPECT_EQ(Files::Read(elsewhere), "theirs");
+  const LogFile log(folder);
+  Log::Warning("a regular file again");
+  EXPECT_EQ(Files::Read(path), "Warning: a regular file again\n");
+}
+
 TEST(SystemTest, TheTimeStampHasSevenDecimalsAndAnOffset) {
   EXPECT_THAT(System::LocalTimeStamp(),
               testing::MatchesRegex("[-0-9]{10}T[:0-9]{8}\\.[0-9]{7}[-+][0-9]{2}:[0-9]{2}"));

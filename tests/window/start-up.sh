@@ -68,3 +68,15 @@ starts
 # Without a sound device it plays silently.
 starts ALSOFT_DRIVERS=none
 grep -q "no sound device" $log
+
+# A pipe in place of the log, where the old log cannot be moved aside, holds up nothing: the game says on the
+# terminal that it goes on without a log, and plays.
+rm -f $log data/odds-and-words/log.old.txt
+mkdir -p data/odds-and-words/log.old.txt/kept
+mkfifo $log
+"$game" 2>"$scratch/said" &
+timeout 60 xdotool search --sync --onlyvisible --name "Odds & Words" sleep 1
+kill $!
+wait $!
+grep -q "goes on without it" "$scratch/said"
+[[ -p $log ]]
