@@ -52,9 +52,11 @@ void CloseARunOfTiles(benchmark::State& state) {
   StartARunOfTiles(table, state);
   for (auto _ : state) {
     table.ClickWhenReady("MenuButton");
-    table.game->Wait(0.5f);
+    table.Await("the pause page", [&] { return table.game->CanReach("MainMenuButton"); });
+    table.game->Wait(1);
+    // The frames of the click are timed too: each costs more with more tiles, in the game as here.
     state.SetIterationTime(SecondsOf([&] {
-      table.ClickWhenReady("MainMenuButton");
+      table.game->Click("MainMenuButton");
       table.Await("the title screen", [] { return Scene::Name() == "MainMenu"; });
     }));
   }
