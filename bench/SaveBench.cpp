@@ -1,10 +1,12 @@
-// Reading the saved files takes time in proportion to their size, however many tiles or wins they list.
+// Reading the saved files takes time in proportion to their size, however many tiles or wins they list, and so
+// does ending a run of many tiles.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <chrono>
 
 #include "engine/platform/Files.h"
+#include "engine/scene/Scene.h"
 #include "run/MacroSaveManager.h"
 #include "support/Table.h"
 
@@ -23,13 +25,17 @@ void Sizes(benchmark::internal::Benchmark* bench) {
       benchmark::kSecond);
 }
 
+// On the board of a run that holds as many tiles as the benchmark's argument.
+void StartARunOfTiles(Table& table, const benchmark::State& state) {
+  table.StartRun([tiles = static_cast<size_t>(state.range(0))](SaveData& save) {
+    save.TileStates.assign(tiles, {.Letter = 'e', .Points = 1, .Location = TileLocation::Bag});
+  });
+}
+
 // From the launch to the board, through Play and Start under Continue, for a run that holds this many tiles.
 void ContinueARunOfTiles(benchmark::State& state) {
   Table table;
-  const auto tiles = static_cast<size_t>(state.range(0));
-  table.StartRun([tiles](SaveData& save) {
-    save.TileStates.assign(tiles, {.Letter = 'e', .Points = 1, .Location = TileLocation::Bag});
-  });
+  StartARunOfTiles(table, state);
   for (auto _ : state) {
     // The old world's end is not part of it.
     auto start = std::chrono::steady_clock::now();
@@ -39,6 +45,31 @@ void ContinueARunOfTiles(benchmark::State& state) {
   state.counters["tiles"] = static_cast<double>(Table::Match().BagSize());
 }
 BENCHMARK(ContinueARunOfTiles)->Apply(Sizes);
+
+// From the board of a run that holds this many tiles, through Menu and Main Menu to the title screen.
+void CloseARunOfTiles(benchmark::State& state) {
+  Table table;
+  StartARunOfTiles(table, state);
+  for (auto _ : state) {
+    table.ClickWhenReady("MenuButton");
+    table.Await("the pause page", [&] { return table.game->CanReach("MainMenuButton"); });
+    table.game->Wait(1);
+    // The frames of the click are timed too: each costs more with more tiles, in the game as here.
+    state.SetIterationTime(SecondsOf([&] {
+      table.game->Click("MainMenuButton");
+      table.Await("the title screen", [] { return Scene::Name() == "MainMenu"; });
+    }));
+  }
+}
+BENCHMARK(CloseARunOfTiles)->Apply(Sizes);
+
+// Quitting on the board of a run that holds this many tiles: the whole world ends.
+void QuitARunOfTiles(benchmark::State& state) {
+  Table table;
+  StartARunOfTiles(table, state);
+  for (auto _ : state) state.SetIterationTime(SecondsOf([&] { table.game.reset(); }));
+}
+BENCHMARK(QuitARunOfTiles)->Apply(Sizes);
 
 // The launch reads the wins; the title screen asks which trays and tiers they open.
 void LaunchWithWins(benchmark::State& state) {

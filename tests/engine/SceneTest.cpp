@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/Numbers.h"
 #include "engine/WorldTest.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/scene/Event.h"
 #include "engine/time/Tween.h"
 #include "words/ExtensionMethods.h"
@@ -121,6 +123,26 @@ TEST_F(SceneTest, ReparentingKeepsAnObjectWhereItIs) {
   EXPECT_FLOAT_EQ(child.LocalScale().x, 0.5f);
   turned.SetLocalPosition({6, 0});
   EXPECT_NEAR(glm::distance(child.Position(), {6, 4}), 0, 1e-5);
+}
+
+// However many leave, and in whatever order, the others keep their order, and so do their boxes, of which the
+// pointer takes the last where all else is equal.
+TEST_F(SceneTest, SiblingsAndBoxesKeepTheirOrderWhileOthersLeave) {
+  Object& parent = Scene::Create("Parent");
+  for (int i = 0; i < 10; ++i) parent.AddChild(std::to_string(i)).Add<BoxCollider>().Size = {4, 4};
+  for (const char* name : {"1", "3", "9"}) parent.Find(name)->DestroyNow();
+  parent.Find("7")->SetParent(nullptr);
+  parent.Find("8")->SetSiblingIndex(0);
+  parent.AddChild("new");
+  std::vector<std::string> places;
+  for (const auto& child : parent.Children()) {
+    places.push_back(fmt::format("{}@{}", child->Name, child->SiblingIndex()));
+  }
+  EXPECT_THAT(places, ElementsAre("8@0", "0@1", "2@2", "4@3", "5@4", "6@5", "new@6"));
+  EXPECT_EQ(parent.Child(6).Name, "new");
+  EXPECT_EQ(BoxCollider::At({0, 0})->Owner().Name, "8");
+  parent.Find("8")->DestroyNow();
+  EXPECT_EQ(BoxCollider::At({0, 0})->Owner().Name, "7");
 }
 
 TEST_F(SceneTest, ListenersMayComeGoAndDieDuringARaise) {

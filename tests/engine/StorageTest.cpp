@@ -136,39 +136,82 @@ TEST_F(StorageTest, PreferencesSurviveAFailedSaveAndARestart) {
   EXPECT_EQ(restarted.GetFloat("Effects", 0.4f), 0.4f);
 }
 
-// The file is the game's own: a line that makes no sense costs only itself.
+// The file is the game's own: a line that makes no sense costs only itself, and lines are read as a person who
+// wrote them would mean them.
 TEST_F(StorageTest, OddLinesInThePreferencesAreSkipped) {
   const struct {
     std::string Text;
     float Music;
   } cases[] = {
-      {"Haptics=0\nMusic=0.2", 0.2f},         {"Haptics=0\r\nMusic=0.2\r\n", 0.2f},
-      {"\nHaptics=0\n\nMusic=0.2\n\n", 0.2f}, {"Haptics=0\nMusic=\n", 0.4f},
-      {"Haptics=0\nMusic=nan\n", 0.4f},       {"Haptics=0\nMusic=1e300\n", 0.4f},
-      {"Haptics=0\nMusic=1x\n", 0.4f},        {"Haptics=0\n7\n=0.5\n", 0.4f},
+      {"Haptics=0\nMusic=0.2", 0.2f},
+      {"Haptics=0\r\nMusic=0.2\r\n", 0.2f},
+      {"Haptics=0\rMusic=0.2\r", 0.2f},
+      {"\xEF\xBB\xBFHaptics=0\nMusic=0.2\n", 0.2f},
+      {" Haptics = 0 \n\tMusic\t=\t0.2", 0.2f},
+      {"\nHaptics=0\n\nMusic=0.2\n\n", 0.2f},
+      {"Haptics=0\nMusic=\n", 0.4f},
+      {"Haptics=0\nMusic=nan\n", 0.4f},
+      {"Haptics=0\nMusic=1e300\n", 0.4f},
+      {"Haptics=0\nMusic=1x\n", 0.4f},
+      {"Haptics=0\nMusic=0.2\n=0.5\n", 0.2f},
       {"Haptics=0\n\xff\xfe", 0.4f},
   };
   for (const auto& [text, music] : cases) {
     SCOPED_TRACE(text);
+    const Log::Capture warnings(Log::Severity::Warning);
     Files::Replace(file, text);
     const Preferences preferences(file);
     EXPECT_EQ(preferences.GetInt("Haptics", 1), 0);
     EXPECT_EQ(preferences.GetFloat("Music", 0.4f), music);
+    EXPECT_EQ(warnings.Lines.size(), music == 0.2f && !text.ends_with("=0.5\n") ? 0u : 1u);
     EXPECT_FALSE(Files::Exists(folder / "file.txt.damaged"));
   }
 }
 
-TEST_F(StorageTest, PreferencesOfWhichNoLineCanBeReadAreSetAside) {
-  for (const std::string damage : {"Music=\n", "7", "\xff\xfe", "Music=nan\r\n\r\n"}) {
-    SCOPED_TRACE(damage);
+// One warning says how much was skipped. What could be read is kept, in a file written afresh.
+TEST_F(StorageTest, PreferencesOfWhichMostLinesCannotBeReadAreSetAside) {
+  std::string junk = "Haptics=0\n";
+  while (junk.size() < 10 << 20) junk += "junk\n";
+  const struct {
+    std::string Damage;
+    std::string Warning;
+    std::string Kept;
+  } cases[] = {
+      {"Music=\n", "1 of the 1 lines", ""},
+      {"\xff\xfe", "1 of the 1 lines", ""},
+      {"Music=nan\r\n\r\n", "1 of the 1 lines", ""},
+      {"Haptics=0\n7\n=0.5\n", "2 of the 3 lines", "Haptics=0\n"},
+      {junk, "is too large", ""},
+  };
+  for (const auto& [damage, warning, kept] : cases) {
+    SCOPED_TRACE(damage.substr(0, 20));
+    const Log::Capture warnings(Log::Severity::Warning);
     Files::Replace(file, damage);
     const Preferences preferences(file);
     EXPECT_EQ(preferences.GetFloat("Music", 0.4f), 0.4f);
+    EXPECT_EQ(warnings.Lines.size(), 2u) << "one for the damage, and one for setting the file aside";
+    EXPECT_TRUE(warnings.Contains(warning));
     EXPECT_EQ(Files::Read(folder / "file.txt.damaged"), damage);
+    EXPECT_EQ(Files::Exists(file) ? Files::Read(file) : "", kept);
+    fs::remove(file);
   }
   Files::Replace(file, "\n\n");  // nothing to read, and nothing wrong
   EXPECT_EQ(Preferences(file).GetFloat("Music", 0.4f), 0.4f);
   EXPECT_EQ(Files::Read(file), "\n\n");
+}
+
+// A number set is written in the fewest digits that read back as it, and one that was read and left alone is
+// written as it was.
+TEST_F(StorageTest, PreferencesAreWrittenAsTheyWereGiven) {
+  Files::Replace(file, "Effects = 0.50\nHaptics=1\nMusic=0.25\n");
+  Preferences preferences(file);
+  preferences.SetFloat("Music", 0.7f);
+  preferences.SetFloat("Voices", 0.1f);
+  preferences.SetInt("Haptics", 1);
+  preferences.SetFloat("Effects", 0.5f);
+  preferences.Save();
+  EXPECT_EQ(Files::Read(file), "Effects=0.50\nHaptics=1\nMusic=0.7\nVoices=0.1\n");
+  EXPECT_EQ(Preferences(file).GetFloat("Music", 0), 0.7f);
 }
 
 TEST_F(StorageTest, TheLogKeepsItsLatestLinesWithinBounds) {
@@ -178,6 +221,35 @@ TEST_F(StorageTest, TheLogKeepsItsLatestLinesWithinBounds) {
   EXPECT_THAT(Files::Read(folder / "log.txt"), testing::EndsWith("Warning: last\n"));
   for (const char* name : {"log.txt", "log.old.txt"})
     EXPECT_LE(fs::file_size(folder / name), LogFile::kLargestSize);
+}
+
+// When the old log cannot be moved aside, whatever stands at log.txt is left alone, and nothing waits for it.
+TEST_F(StorageTest, TheLogIsWrittenOnlyToARegularFile) {
+  const fs::path path = folder / "log.txt";
+  const fs::path elsewhere = folder / "elsewhere.txt";
+  fs::create_directories(folder / "log.old.txt" / "kept");
+  const std::pair<const char*, std::function<void()>> oddities[] = {
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a link", [&] { fs::create_symlink((Files::Replace(elsewhere, "theirs"), elsewhere), path); }},
+      {"a folder", [&] { fs::create_directory(path); }},
+  };
+  for (const auto& [oddity, make] : oddities) {
+    SCOPED_TRACE(oddity);
+    make();
+    const fs::file_type kind = fs::symlink_status(path).type();
+    const Log::Capture warnings(Log::Severity::Warning);
+    {
+      const LogFile log(folder);
+      Log::Warning("on without it");
+    }
+    EXPECT_TRUE(warnings.Contains("the game goes on without it"));
+    EXPECT_EQ(fs::symlink_status(path).type(), kind);
+    fs::remove_all(path);
+  }
+  EXPECT_EQ(Files::Read(elsewhere), "theirs");
+  const LogFile log(folder);
+  Log::Warning("a regular file again");
+  EXPECT_EQ(Files::Read(path), "Warning: a regular file again\n");
 }
 
 TEST(SystemTest, TheTimeStampHasSevenDecimalsAndAnOffset) {

@@ -1,10 +1,15 @@
 // An install that lacks some of its pictures still plays: what is missing draws nothing, and is named once.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <map>
 #include <set>
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Label.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/sdl/Png.h"
 #include "match/EndRound.h"
 #include "support/GameTest.h"
 
@@ -55,6 +60,34 @@ TEST_F(MissingAssetsTest, MissingPicturesDrawNothingAndAreLoggedOnce) {
         << picture;
     ExpectError(error);
   }
+}
+
+// A pipe would hold up the painter for ever, and a giant would take its time and memory and then cover the
+// screen: each is a missing picture.
+TEST_F(MissingAssetsTest, APipeOrAGiantInPlaceOfAPictureIsMissing) {
+  const std::map<std::string, std::function<void(const fs::path&)>> plants = {
+      {"UI/Pill", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"Table/EnvelopeBack",
+       [](const fs::path& file) {
+         Png::Save(Bitmap({Resources::kLargestPicture + 1, 1}), file);
+       }},
+      {"Table/EnvelopeFront",
+       [](const fs::path& file) {
+         Png::Save(Bitmap({1, Resources::kLargestPicture + 1}), file);
+       }},
+  };
+  std::set<std::string> files;
+  for (const auto& [picture, plant] : plants) files.insert(fmt::format("Sprites/{}.png", picture));
+  options.AssetFolder = AssetsWithout(files);
+  for (const auto& [picture, plant] : plants)
+    plant(options.AssetFolder / fmt::format("Sprites/{}.png", picture));
+  StartRun([](SaveData& save) { StandAt(save, 3, 3, 2); });
+  Walk();
+  WinMatch();
+  game->Shot(options.AssetFolder / "shot.png");
+  EXPECT_EQ(Png::Load(options.AssetFolder / "shot.png").Size(), Vec2Int(1920, 1080));
+  for (const auto& [picture, plant] : plants)
+    ExpectError(fmt::format("There is no sprite named Sprites/{}", picture));
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // A real window, on the virtual display that the test is started in, real input from xdotool, and what the
-// window shows as xwd photographs it.
+// window shows as xwd photographs it, into a folder of the test's own.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <future>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "engine/draw/Label.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -22,18 +27,16 @@
 namespace odds {
 namespace {
 
-// Plays the gestures once the window is up, writes down what arrives, and closes the window at Return.
+// Lends a hand once the window is up, writes down what arrives, and closes the window at Return.
 class Witness : public Component, public PointerHandler {
  public:
-  std::string Gestures;
+  std::function<void()> Hand;  // on a thread of its own
   std::string Heard;
 
  private:
-  static constexpr double kPatience = 60;
+  static constexpr double kPatience = 300;
 
-  void Start() override {
-    _hand = std::async(std::launch::async, [this] { return std::system(Gestures.c_str()); });
-  }
+  void Start() override { _hand = std::async(std::launch::async, Hand); }
   void Update() override {
     Heard += Input::Frame().Typed;
     const std::optional<Touch>& touch = Input::Frame().FirstTouch;
@@ -44,7 +47,7 @@ class Witness : public Component, public PointerHandler {
   void OnPointerClick() override { Heard += Input::Frame().PointerIsFinger ? "[tap]" : "[click]"; }
   void OnPointerCancel() override { Heard += "[cancel]"; }
 
-  std::future<int> _hand;
+  std::future<void> _hand;
 };
 
 // A photograph in xwd's format: a header of big-endian numbers, a colour table, then rows of pixels.
@@ -101,21 +104,64 @@ class Photograph {
 constexpr uint32_t kPatchColour = 0x14A8F6;
 constexpr uint32_t kTextColour = 0xF68014;
 
+bool ShowsThePatch(const Photograph& shown) {
+  return shown.CountNear(kPatchColour, {0.1f, 0.65f}, {0.3f, 0.9f}) > 1000;
+}
+bool ShowsTheText(const Photograph& shown) {
+  return shown.CountNear(kTextColour, {0.65f, 0.1f}, {0.95f, 0.4f}) > 50;
+}
+
+// A folder of the test's own, which nobody else's photographs or settings can be in, and which goes with it.
+class Scratch {
+ public:
+  Scratch() {
+    std::string name = testing::TempDir() + "window-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make a folder for the photographs");
+    _folder = name;
+  }
+  ~Scratch() { std::filesystem::remove_all(_folder); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  const std::filesystem::path& Folder() const { return _folder; }
+
+ private:
+  std::filesystem::path _folder;
+};
+
+void Xdotool(const std::string& commands) { std::system(("xdotool " + commands).c_str()); }
+
+// Photographs the window until it shows the patch and the text, however long the machine takes to paint them,
+// within reason. The last photograph is returned either way.
+Photograph Look(const std::filesystem::path& file) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
+  for (;; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+    std::filesystem::remove(file);
+    std::system(("xwd -silent -name Witness -out " + file.string()).c_str());
+    Photograph shown(Files::Exists(file) ? Files::Read(file) : "");
+    if ((ShowsThePatch(shown) && ShowsTheText(shown)) || Clock::now() > deadline) return shown;
+  }
+}
+
+// Among the xdotool commands, this one stands for a look at the window.
+constexpr const char* kLook = "look";
+
 struct Seen {
   std::string Heard;
-  Photograph Shown;
+  Photograph Shown;  // at the last look
 };
 
 // The gestures begin over a box in the upper right of the window, which says "Here". A patch of colour lies
-// in the lower left. The window is photographed last.
-Seen SeenInWindow(bool forTouch, const std::string& gestures) {
+// in the lower left.
+Seen SeenInWindow(bool forTouch, const std::vector<std::string>& steps) {
   setenv("SDL_VIDEODRIVER", "x11", true);
   setenv("ALSOFT_DRIVERS", "null", true);
   const std::filesystem::path assets = ODDS_ASSET_DIR;
-  const std::string photograph = testing::TempDir() + "window.xwd";
-  std::filesystem::remove(photograph);
+  const Scratch scratch;
+  const std::filesystem::path photograph = scratch.Folder() / "window.xwd";
   WindowPlatform platform({"Witness", assets, assets / "Sprites/Icon.png", forTouch});
-  World world(platform, {assets, testing::TempDir() + "no-such-folder"});
+  World world(platform, {assets, scratch.Folder() / "no-such-folder"});
   Object& patch = Scene::Create("Patch");
   patch.SetPosition({-12, -6});
   SpriteRenderer& colour = patch.Add<SpriteRenderer>();
@@ -129,36 +175,36 @@ Seen SeenInWindow(bool forTouch, const std::string& gestures) {
   label.Text = fmt::format("<color=#{:06X}>Here</color>", kTextColour);
   label.FontSize = 2;
   Witness& witness = box.Add<Witness>();
-  witness.Gestures =
-      "xdotool search --sync --onlyvisible --name Witness windowfocus --sync mousemove --window %1 500 70"
-      " && xdotool " +
-      gestures + " && xwd -silent -name Witness -out " + photograph + " && xdotool key Return";
+  Photograph shown("");
+  witness.Hand = [&] {
+    Xdotool("search --sync --onlyvisible --name Witness windowfocus --sync mousemove --window %1 500 70");
+    for (const std::string& step : steps) step == kLook ? void(shown = Look(photograph)) : Xdotool(step);
+    Xdotool("key Return");
+  };
   platform.Run(world);
-  return {witness.Heard, Photograph(Files::Exists(photograph) ? Files::Read(photograph) : "")};
+  return {witness.Heard, shown};
 }
 
 std::string HeardInWindow(bool forTouch, const std::string& gestures) {
-  return SeenInWindow(forTouch, gestures).Heard;
+  return SeenInWindow(forTouch, {gestures}).Heard;
 }
 
 TEST(WindowTest, ShowsSpritesAndRichTextWhereTheyStand) {
-  const Photograph shown = SeenInWindow(false, "sleep 0.5").Shown;
+  const Photograph shown = SeenInWindow(false, {kLook}).Shown;
   // The patch covers a fifth of the width and a quarter of the height.
-  EXPECT_GT(shown.CountNear(kPatchColour, {0.1f, 0.65f}, {0.3f, 0.9f}), 1000);
+  EXPECT_TRUE(ShowsThePatch(shown));
   EXPECT_EQ(shown.CountNear(kPatchColour, {0.5f, 0}, {1, 1}), 0);
-  EXPECT_GT(shown.CountNear(kTextColour, {0.65f, 0.1f}, {0.95f, 0.4f}), 50);
+  EXPECT_TRUE(ShowsTheText(shown));
   EXPECT_EQ(shown.CountNear(kTextColour, {0, 0.5f}, {0.5f, 1}), 0);
 }
 
 // Nothing moves, so nothing is painted after the first frames, until the window is hidden and shown again.
 TEST(WindowTest, PaintsAStillPictureAgainWhenItIsUncovered) {
-  const Photograph shown =
-      SeenInWindow(
-          false,
-          "sleep 0.5 search --name Witness windowunmap --sync %1 sleep 0.3 windowmap --sync %1 sleep 0.5")
-          .Shown;
-  EXPECT_GT(shown.CountNear(kPatchColour, {0.1f, 0.65f}, {0.3f, 0.9f}), 1000);
-  EXPECT_GT(shown.CountNear(kTextColour, {0.65f, 0.1f}, {0.95f, 0.4f}), 50);
+  const Photograph shown = SeenInWindow(false, {kLook, "search --name Witness windowunmap --sync %1 sleep 0.3",
+                                                "search --name Witness windowmap --sync %1", kLook})
+                               .Shown;
+  EXPECT_TRUE(ShowsThePatch(shown));
+  EXPECT_TRUE(ShowsTheText(shown));
 }
 
 TEST(WindowTest, AnswersTheMouseAndTheKeyboard) {

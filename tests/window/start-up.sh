@@ -112,3 +112,15 @@ fi
 kill -KILL $first
 wait $first || true
 starts
+
+# A pipe in place of the log, where the old log cannot be moved aside, holds up nothing: the game says on the
+# terminal that it goes on without a log, and plays.
+rm -f $log data/odds-and-words/log.old.txt
+mkdir -p data/odds-and-words/log.old.txt/kept
+mkfifo $log
+"$game" 2>"$scratch/said" &
+timeout 60 xdotool search --sync --onlyvisible --name "Odds & Words" sleep 1
+kill $!
+wait $!
+grep -q "goes on without it" "$scratch/said"
+[[ -p $log ]]

@@ -5,11 +5,12 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Roster.h"
 
 namespace odds {
 namespace {
 
-std::vector<BoxCollider*> running;
+Roster<BoxCollider> running;
 
 bool Holds(const std::vector<Ref<BoxCollider>>& list, const BoxCollider* collider) {
   return std::ranges::find(list, collider, &Ref<BoxCollider>::Get) != list.end();
@@ -19,10 +20,10 @@ bool Holds(const std::vector<Ref<BoxCollider>>& list, const BoxCollider* collide
 
 Rect BoxCollider::Bounds() const { return Owner().ToWorld() * Rect::Around(Offset, Size); }
 
-void BoxCollider::OnEnable() { running.push_back(this); }
+void BoxCollider::OnEnable() { running.Join(*this, _place); }
 
 void BoxCollider::OnDisable() {
-  std::erase(running, this);
+  running.Leave(_place);
   _inside.clear();
 }
 
@@ -30,7 +31,7 @@ BoxCollider* BoxCollider::At(Vec2 world) {
   if (!Camera::Stage().Contains(world)) return nullptr;
   BoxCollider* best = nullptr;
   std::pair<int, float> bestClaim;
-  for (BoxCollider* collider : running) {
+  for (BoxCollider* collider : running.Members()) {
     if (collider->IsTrigger) continue;
     const Rect bounds = collider->Bounds();
     if (!bounds.Contains(world)) continue;
@@ -50,7 +51,7 @@ void BoxCollider::UpdateTriggers() {
 
   plain.clear();
   triggers.clear();
-  for (BoxCollider* collider : running) {
+  for (BoxCollider* collider : running.Members()) {
     collider->IsTrigger ? void(triggers.emplace_back(collider))
                         : void(plain.emplace_back(collider, collider->Bounds()));
   }

@@ -30,6 +30,7 @@ class BoxCollider : public Component {
   void Report(const std::vector<Ref<BoxCollider>>& inside);
 
   std::vector<Ref<BoxCollider>> _inside;
+  size_t _place = 0;  // among the running boxes
 };
 
 }  // namespace odds

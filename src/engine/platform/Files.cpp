@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -32,19 +33,16 @@ class OpenFile {
   OpenFile& operator=(const OpenFile&) = delete;
 
   // A pipe, a device or a folder under the file's name would never end, or never begin.
-  std::string ReadAll() const {
-    struct stat status {};
-    if (fstat(_descriptor, &status) != 0) Fail("inspect");
-    if (!S_ISREG(status.st_mode)) Refuse("is not a regular file");
-    if (std::cmp_greater(status.st_size, kLargestRead)) Refuse("is too large");
-    std::string text;
-    char block[1 << 16];
-    while (const ssize_t count = read(_descriptor, block, sizeof block)) {
-      if (count > 0) text.append(block, static_cast<size_t>(count));
-      if (count < 0 && errno != EINTR) Fail("read");
-      if (text.size() > kLargestRead) Refuse("is too large");
-    }
+  std::string ReadAll(size_t largest) const {
+    if (std::cmp_greater(RegularSize(), largest)) Refuse("is too large");
+    std::string text = ReadUpTo(largest + 1);
+    if (text.size() > largest) Refuse("is too large");
     return text;
+  }
+
+  std::string ReadStart(size_t count) const {
+    RegularSize();
+    return ReadUpTo(count);
   }
 
   void WriteAll(std::string_view text) const {
@@ -67,6 +65,25 @@ class OpenFile {
   }
   [[noreturn]] void Refuse(std::string_view fault) const {
     throw std::runtime_error(fmt::format("{} {}", _path.string(), fault));
+  }
+
+  off_t RegularSize() const {
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0) Fail("inspect");
+    if (!S_ISREG(status.st_mode)) Refuse("is not a regular file");
+    return status.st_size;
+  }
+
+  std::string ReadUpTo(size_t most) const {
+    std::string text;
+    char block[1 << 16];
+    while (text.size() < most) {
+      const ssize_t count = read(_descriptor, block, std::min(sizeof block, most - text.size()));
+      if (count == 0) break;
+      if (count > 0) text.append(block, static_cast<size_t>(count));
+      if (count < 0 && errno != EINTR) Fail("read");
+    }
+    return text;
   }
 
   fs::path _path;
@@ -156,7 +173,13 @@ bool Exists(const fs::path& path) {
 }
 
 // Without O_NONBLOCK, opening a pipe would wait for a writer.
-std::string Read(const fs::path& path) { return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(); }
+std::string Read(const fs::path& path, size_t largest) {
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(largest);
+}
+
+std::string ReadStart(const fs::path& path, size_t count) {
+  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadStart(count);
+}
 
 Outcome Replace(const fs::path& path, std::string_view text) {
   fs::create_directories(FolderOf(path));

@@ -12,9 +12,12 @@ namespace odds::Files {
 
 std::filesystem::path DataPath(std::string_view name);
 bool Exists(const std::filesystem::path& path);
-// Only a regular file is read, and only up to this size: anything else in its place counts as unreadable.
+// Only a regular file is read, and only up to this size or a smaller one that the caller knows to be enough:
+// anything else in its place counts as unreadable. Nothing in its place can hold up the opening.
 constexpr size_t kLargestRead = 32 << 20;
-std::string Read(const std::filesystem::path& path);
+std::string Read(const std::filesystem::path& path, size_t largest = kLargestRead);
+// Up to `count` bytes from the start of a regular file, under the same guard: enough to learn what it holds.
+std::string ReadStart(const std::filesystem::path& path, size_t count);
 
 // How a replacement ended. Replace itself throws rather than fail; the callers that guard it say Failed.
 enum class Outcome {

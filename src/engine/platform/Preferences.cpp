@@ -12,9 +12,18 @@
 namespace odds {
 namespace {
 
-using Values = std::map<std::string, double>;
+using Values = std::map<std::string, Preferences::Value>;
 
-std::optional<double> ParseValue(std::string_view text) {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kSpaces = " \t";
+
+std::string_view Trimmed(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
+  text.remove_suffix(text.size() - (text.find_last_not_of(kSpaces) + 1));
+  return text;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
   double value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -22,31 +31,35 @@ std::optional<double> ParseValue(std::string_view text) {
   return value;
 }
 
-// Every line is KEY=NUMBER. The file is ours, so a line that is not is skipped, and the others still count.
-// Null when there are lines but none of them can be read.
-std::optional<Values> Parse(std::string_view text) {
-  Values values;
-  int number = 0;
-  bool isBlank = true;
+struct Reading {
+  Values Settings;
+  int Read = 0;
+  int Skipped = 0;
+};
+
+// Every line is KEY=NUMBER, ended however an editor ends lines, with spaces allowed around either half. The
+// file is ours, so a line that is not is skipped, and the others still count.
+Reading Parse(std::string_view text) {
+  Reading reading;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++number;
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    const size_t end = text.find_first_of("\r\n");
+    const std::string_view line = Trimmed(text.substr(0, end));
+    const bool isWindows = end != std::string_view::npos && text.substr(end).starts_with("\r\n");
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + (isWindows ? 2 : 1));
     if (line.empty()) continue;
-    isBlank = false;
     const size_t equals = line.rfind('=');
-    const std::optional<double> value =
-        equals == std::string_view::npos ? std::nullopt : ParseValue(line.substr(equals + 1));
-    if (!value || equals == 0) {
-      Log::Warning("Line {} of the settings is not a setting; it is skipped", number);
+    const std::string_view key = Trimmed(line.substr(0, equals));
+    const std::string_view number = equals == std::string_view::npos ? "" : Trimmed(line.substr(equals + 1));
+    const std::optional<double> value = ParseNumber(number);
+    if (!value || key.empty()) {
+      ++reading.Skipped;
       continue;
     }
-    values[std::string(line.substr(0, equals))] = *value;
+    reading.Settings[std::string(key)] = {*value, std::string(number)};
+    ++reading.Read;
   }
-  if (!isBlank && values.empty()) return std::nullopt;
-  return values;
+  return reading;
 }
 
 }  // namespace
@@ -54,41 +67,51 @@ std::optional<Values> Parse(std::string_view text) {
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
   if (!Files::Exists(_file)) return;
   try {
-    std::optional<Values> values = Parse(Files::Read(_file));
-    if (!values) throw std::runtime_error("No line is a setting");
-    _values = std::move(*values);
+    Reading reading = Parse(Files::Read(_file, kLargestFile));
+    _values = std::move(reading.Settings);
+    if (reading.Skipped == 0) return;
+    Log::Warning("{} of the {} lines of the settings are not settings, and are skipped", reading.Skipped,
+                 reading.Skipped + reading.Read);
+    if (reading.Skipped <= reading.Read) return;
   } catch (const std::runtime_error& failure) {
     Log::Warning("The settings cannot be read: {}", failure.what());
-    Files::SetAside(_file);
   }
+  // What could be read is written afresh, so that the next launch finds a sound file.
+  Files::SetAside(_file);
+  _changed = !_values.empty();
+  Save();
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
   const auto found = _values.find(key);
-  return found == _values.end() ? fallback : Saturate<int>(found->second);
+  return found == _values.end() ? fallback : Saturate<int>(found->second.Number);
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) const {
   const auto found = _values.find(key);
-  return found == _values.end() ? fallback : static_cast<float>(found->second);
+  return found == _values.end() ? fallback : static_cast<float>(found->second.Number);
 }
 
-void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
+void Preferences::SetInt(const std::string& key, int value) {
+  if (!_values.contains(key) || GetInt(key, 0) != value)
+    Set(key, {static_cast<double>(value), fmt::format("{}", value)});
+}
 
+// A float is written in the fewest digits that read back as the same float: 0.7, not 0.699999988079071.
 void Preferences::SetFloat(const std::string& key, float value) {
-  if (std::isfinite(value)) Set(key, value);
+  if (!std::isfinite(value) || (_values.contains(key) && GetFloat(key, 0) == value)) return;
+  Set(key, {static_cast<double>(value), fmt::format("{}", value)});
 }
 
-void Preferences::Set(const std::string& key, double value) {
-  const auto [entry, isNew] = _values.try_emplace(key, value);
-  _changed |= isNew || entry->second != value;
-  entry->second = value;
+void Preferences::Set(const std::string& key, Value value) {
+  _values[key] = std::move(value);
+  _changed = true;
 }
 
 void Preferences::Save() {
   if (!_changed) return;
   std::string text;
-  for (const auto& [key, value] : _values) text += fmt::format("{}={}\n", key, value);
+  for (const auto& [key, value] : _values) text += fmt::format("{}={}\n", key, value.Text);
   try {
     Files::Replace(_file, text);
     _changed = false;

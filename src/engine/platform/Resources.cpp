@@ -1,9 +1,8 @@
 #include "engine/platform/Resources.h"
 
-#include <array>
-#include <fstream>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -16,17 +15,22 @@ std::filesystem::path FileOf(std::string_view name, std::string_view extension) 
   return (World::Current().Settings().AssetFolder / name) += extension;
 }
 
-// A PNG file gives its size in its first bytes, so the picture need not be unpacked until it is drawn.
+// A PNG file gives its size in its first bytes, so the picture need not be unpacked until it is drawn. One that
+// is not a PNG, or larger than any picture of the game's, counts as missing.
 std::optional<SpriteAsset> ReadSprite(std::string_view name) {
   const std::filesystem::path file = FileOf(name, ".png");
-  std::array<char, 24> header{};
-  if (!std::ifstream(file, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
-  const auto numberAt = [&](size_t start) {
-    uint32_t number = 0;
-    for (size_t i = start; i < start + 4; ++i) number = number << 8 | static_cast<uint8_t>(header[i]);
-    return number;
-  };
-  return SpriteAsset{std::string(name), file, Vec2(numberAt(16), numberAt(20)) / SpriteAsset::kPixelsPerUnit};
+  std::string start;
+  try {
+    start = Files::ReadStart(file, kPngStart);
+  } catch (const std::runtime_error& failure) {
+    if (Files::Exists(file)) Log::Warning("{}", failure.what());
+    return std::nullopt;
+  }
+  if (start.empty()) return std::nullopt;
+  const std::optional<Vec2Int> size = PictureSize(start);
+  if (!size) Log::Warning("{} is no picture of at most {} pixels a side", file.string(), kLargestPicture);
+  if (!size) return std::nullopt;
+  return SpriteAsset{std::string(name), file, Vec2(*size) / SpriteAsset::kPixelsPerUnit};
 }
 
 std::optional<AudioClip> ReadClip(std::string_view name) {
@@ -78,6 +82,22 @@ Library<AudioClip> clips("sound", ReadClip);
 std::map<std::filesystem::path, std::string> texts;
 
 }  // namespace
+
+std::optional<Vec2Int> PictureSize(std::string_view start) {
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+  if (start.size() < kPngStart || !start.starts_with(std::string_view(kSignature.data(), 16)))
+    return std::nullopt;
+  const auto numberAt = [&](size_t at) {
+    uint32_t number = 0;
+    for (size_t i = at; i < at + 4; ++i) number = number << 8 | static_cast<uint8_t>(start[i]);
+    return number;
+  };
+  const uint32_t width = numberAt(16);
+  const uint32_t height = numberAt(20);
+  const auto fits = [](uint32_t side) { return side > 0 && std::cmp_less_equal(side, kLargestPicture); };
+  if (!fits(width) || !fits(height)) return std::nullopt;
+  return Vec2Int(static_cast<int>(width), static_cast<int>(height));
+}
 
 SpriteRef Sprite(std::string_view name) { return sprites.One(name); }
 ClipRef Clip(std::string_view name) { return clips.One(name); }

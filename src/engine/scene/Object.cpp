@@ -9,11 +9,28 @@
 namespace odds {
 
 Object& Object::AddChild(std::string name, Vec2 localPosition) {
-  Object& child = *_children.emplace_back(std::make_unique<Object>(std::move(name)));
+  auto made = std::make_unique<Object>(std::move(name));
+  Object& child = *made;
   child._parent = this;
   child._position = localPosition;
   child._activeInScene = _activeInScene;
+  Adopt(std::move(made));
   return child;
+}
+
+void Object::Adopt(std::unique_ptr<Object> child) {
+  // Children that come and go while nobody looks must not leave the list to grow without end.
+  if (2 * _gaps > _children.size()) Tidied();
+  child->_place = static_cast<int>(_children.size());
+  _children.push_back(std::move(child));
+}
+
+const std::vector<std::unique_ptr<Object>>& Object::Tidied() const {
+  if (_gaps == 0) return _children;
+  std::erase(_children, nullptr);
+  for (size_t i = 0; i < _children.size(); ++i) _children[i]->_place = static_cast<int>(i);
+  _gaps = 0;
+  return _children;
 }
 
 void Object::SetParent(Object* parent, Keep keep) {
@@ -28,24 +45,23 @@ void Object::SetParent(Object* parent, Keep keep) {
     // Under a parent scaled to nothing there is no size to keep.
     if (local.Determinant() != 0) _scale *= Vec2(glm::length(local.AxisX), glm::length(local.AxisY));
   }
-  parent->_children.push_back(LeaveParent());
+  parent->Adopt(LeaveParent());
   _parent = parent;
   MarkMoved();
   RefreshActive();
 }
 
 std::unique_ptr<Object> Object::LeaveParent() {
-  auto& siblings = _parent->_children;
-  const auto place = siblings.begin() + SiblingIndex();
-  std::unique_ptr<Object> self = std::move(*place);
-  siblings.erase(place);
+  std::unique_ptr<Object> self = std::move(_parent->_children.at(_place));
+  assert(self.get() == this);
+  ++_parent->_gaps;
   _parent = nullptr;
   return self;
 }
 
 Object* Object::Find(std::string_view path) const {
   const size_t slash = path.find('/');
-  for (const auto& child : _children) {
+  for (const auto& child : Tidied()) {
     if (child->Name != path.substr(0, slash)) continue;
     return slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1));
   }
@@ -54,15 +70,18 @@ Object* Object::Find(std::string_view path) const {
 
 int Object::SiblingIndex() const {
   if (!_parent) return 0;
-  const auto& siblings = _parent->_children;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+  _parent->Tidied();
+  return _place;
 }
 
 void Object::SetSiblingIndex(int index) {
   if (!_parent) return;
-  const auto from = _parent->_children.begin() + SiblingIndex();
-  const auto to = _parent->_children.begin() + std::clamp(index, 0, _parent->ChildCount() - 1);
-  from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+  auto& siblings = _parent->_children;
+  const int from = SiblingIndex();
+  const int to = std::clamp(index, 0, _parent->ChildCount() - 1);
+  const auto at = [&](int place) { return siblings.begin() + place; };
+  from < to ? std::rotate(at(from), at(from + 1), at(to + 1)) : std::rotate(at(to), at(from), at(from + 1));
+  for (int place = std::min(from, to); place <= std::max(from, to); ++place) siblings[place]->_place = place;
 }
 
 bool Object::IsWithin(const Object& ancestor) const {
@@ -86,7 +105,7 @@ void Object::Detach(Component& component) {
 
 void Object::ForEachComponent(const std::function<void(Component&)>& visit) const {
   for (const auto& component : _components) visit(*component);
-  for (const auto& child : _children) child->ForEachComponent(visit);
+  for (const auto& child : Tidied()) child->ForEachComponent(visit);
 }
 
 void Object::SetActive(bool active) {
@@ -105,7 +124,7 @@ void Object::RefreshActive() {
       if (!active) component->StopRoutines();
       affected.push_back(component.get());
     }
-    for (const auto& child : object._children) self(self, *child);
+    for (const auto& child : object.Tidied()) self(self, *child);
   };
   settle(settle, *this);
   for (Component* component : affected) component->RefreshRunning();
@@ -125,8 +144,8 @@ void Object::DestroyNow() {
 
 void Object::DestroyChildrenNow() {
   std::vector<Object*> children;
-  children.reserve(_children.size());
-  for (const auto& child : _children) children.push_back(child.get());
+  children.reserve(ChildCount());
+  for (const auto& child : Tidied()) children.push_back(child.get());
   for (Object* child : children) child->DestroyNow();
 }
 
@@ -147,7 +166,7 @@ void Object::RetireAll() {
   _activeSelf = _activeInScene = false;
   Retire();
   for (const auto& component : _components) component->Retire();
-  for (const auto& child : _children) child->RetireAll();
+  for (const auto& child : Tidied()) child->RetireAll();
 }
 
 void Object::KeepAcrossScenes() { SetParent(&World::Current().LastingRoot()); }
@@ -183,7 +202,7 @@ const Affine& Object::ToWorld() const {
 
 void Object::MarkMoved() {
   if (std::exchange(_moved, true)) return;
-  for (const auto& child : _children) child->MarkMoved();
+  for (const auto& child : Tidied()) child->MarkMoved();
 }
 
 void Object::AddWobble(const Wobble& change) {

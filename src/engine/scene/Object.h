@@ -28,9 +28,9 @@ class Object final : public Entity {
   Object& AddChild(std::string name, Vec2 localPosition = {});
   Object* Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
   void SetParent(Object* parent, Keep keep = Keep::World);
-  int ChildCount() const { return static_cast<int>(_children.size()); }
-  Object& Child(int index) const { return *_children.at(index); }
-  const std::vector<std::unique_ptr<Object>>& Children() const { return _children; }
+  int ChildCount() const { return static_cast<int>(Tidied().size()); }
+  Object& Child(int index) const { return *Tidied().at(index); }
+  const std::vector<std::unique_ptr<Object>>& Children() const { return Tidied(); }
   Object* Find(std::string_view path) const;  // "ShakeParent/TiltParent/Sprite"
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -110,13 +110,19 @@ class Object final : public Entity {
   void Detach(Component& component);
   void ForEachComponent(const std::function<void(Component&)>& visit) const;
   std::unique_ptr<Object> LeaveParent();
+  void Adopt(std::unique_ptr<Object> child);
+  const std::vector<std::unique_ptr<Object>>& Tidied() const;
   void RefreshActive();
   void MarkMoved();
   void EndComponents();
   void RetireAll();
 
   Object* _parent = nullptr;
-  std::vector<std::unique_ptr<Object>> _children;
+  // A child that leaves leaves its place empty until the children are next asked for, which closes all the gaps
+  // at once: however many siblings go, one after another, the time that it takes grows only with their number.
+  mutable std::vector<std::unique_ptr<Object>> _children;
+  mutable size_t _gaps = 0;
+  int _place = 0;  // among the parent's children, gaps included
   std::vector<std::unique_ptr<Component>> _components;
   Vec2 _position{};
   float _rotation = 0;

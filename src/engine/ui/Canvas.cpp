@@ -6,19 +6,20 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Roster.h"
 
 namespace odds {
 namespace {
 
-std::vector<Image*> runningImages;
+Roster<Image> runningImages;
 
 }  // namespace
 
 Vec2 Image::DrawnSize() const { return Owner().Size; }
 
-void Image::OnEnable() { runningImages.push_back(this); }
+void Image::OnEnable() { runningImages.Join(*this, _place); }
 
-void Image::OnDisable() { std::erase(runningImages, this); }
+void Image::OnDisable() { runningImages.Leave(_place); }
 
 bool Image::Blocks(Vec2 world) const {
   if (!FillsView) {
@@ -37,7 +38,7 @@ Image* Image::At(Vec2 screen) {
   const Vec2 world = Camera::ScreenToWorld(screen);
   const bool onStage = Camera::Stage().Contains(world);
   std::vector<Image*> hits;
-  for (Image* image : runningImages) {
+  for (Image* image : runningImages.Members()) {
     if (image->BlocksPointer && (onStage || image->FillsView) && image->Blocks(world)) hits.push_back(image);
   }
   if (hits.size() < 2) return hits.empty() ? nullptr : hits.front();

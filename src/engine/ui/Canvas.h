@@ -30,6 +30,9 @@ class Image : public SpriteRenderer {
   void OnEnable() override;
   void OnDisable() override;
   virtual bool Blocks(Vec2 world) const;
+
+ private:
+  size_t _place = 0;  // among the running images
 };
 
 }  // namespace odds

@@ -7,7 +7,8 @@
 
 namespace odds::Png {
 
-// Both throw std::runtime_error when they cannot.
+// Both throw std::runtime_error when they cannot. Only a regular file of a picture that the game could draw, at
+// most Resources::kLargestPicture a side, is read.
 Bitmap Load(const std::filesystem::path& file);
 void Save(const Bitmap& bitmap, const std::filesystem::path& file);
 
