@@ -27,6 +27,12 @@ void KillWhere(KillMode mode, Predicate matches) {
   }
 }
 
+bool Moves(const Animation& animation) {
+  return animation.Action.Apply || std::ranges::any_of(animation.Parts, [](const Animation::Part& part) {
+           return !part.What->IsOver() && Moves(*part.What);
+         });
+}
+
 }  // namespace
 
 Tween Tween::Ease(Easing easing) const {
@@ -134,6 +140,12 @@ void Clear() {
 }
 
 size_t Count() { return playing.size(); }
+
+bool AnyEnding() {
+  return std::ranges::any_of(playing, [](const auto& animation) {
+    return !animation->IsPart && !animation->Looping && !animation->IsOver() && Moves(*animation);
+  });
+}
 
 }  // namespace Tweens
 }  // namespace odds

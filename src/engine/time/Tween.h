@@ -69,6 +69,8 @@ namespace Tweens {
 void Update();
 void Clear();
 size_t Count();
+// Whether a tween that comes to an end, rather than an endless loop, is moving or fading anything.
+bool AnyEnding();
 }  // namespace Tweens
 
 }  // namespace odds
