@@ -18,6 +18,7 @@ class Pacing : public BothPlatformsTest {
   struct Frame {
     bool Changed;  // from the frame before
     bool Presented;
+    PresentPacer::Difference Behind;  // what the window shows, from the frame
   };
 
   void Watch() {
@@ -26,9 +27,12 @@ class Pacing : public BothPlatformsTest {
       World& world = World::Current();
       world.Draw(_list);
       const bool isNewScene = !std::exchange(_scene, world.SceneRoot());
-      const bool presented = _pacer.IsDue(_list, world.Inputs().Frame(), isNewScene, Time::Now());
-      if (presented) _pacer.Presented(_list, Time::Now());
-      frames.push_back({_list != _drawn, presented});
+      const DrawList* picture = _pacer.Due(_list, world.Inputs().Frame(), isNewScene, Time::Now());
+      if (picture) {
+        _pacer.Presented(*picture, Time::Now());
+        _onShow = *picture;
+      }
+      frames.push_back({_list != _drawn, picture != nullptr, PresentPacer::Compare(_onShow, _list)});
       _drawn = _list;
     };
   }
@@ -43,11 +47,12 @@ class Pacing : public BothPlatformsTest {
   PresentPacer _pacer;
   DrawList _list;
   DrawList _drawn;
+  DrawList _onShow;
   Ref<Object> _scene;
 };
 
-// The logo bobs, the trinkets float and the cells pulse all the time, but a picture a third of a second
-// apart looks the same.
+// The logo bobs, the trinkets float and the cells pulse all the time, but fewer pictures of that look the same:
+// what the window shows never falls behind by a step that can be seen.
 TEST_P(Pacing, IdleMotionIsPresentedAtTheCalmRate) {
   const std::pair<const char*, std::function<void()>> screens[] = {
       {"the title screen", [&] { Launch(); }},
@@ -63,6 +68,11 @@ TEST_P(Pacing, IdleMotionIsPresentedAtTheCalmRate) {
     EXPECT_GT(Count(frames, &Frame::Changed), 0.9f * kSeconds * 60) << screen;
     EXPECT_LE(Count(frames, &Frame::Presented), kSeconds * PresentPacer::kCalmRate + 1) << screen;
     EXPECT_GE(Count(frames, &Frame::Presented), kSeconds * 4) << screen;
+    for (const Frame& frame : frames) {
+      ASSERT_FALSE(frame.Behind.IsOther) << screen;
+      ASSERT_LT(frame.Behind.Move, PresentPacer::kStep) << screen;
+      ASSERT_LT(frame.Behind.Colour, PresentPacer::kColourStep) << screen;
+    }
   }
 }
 

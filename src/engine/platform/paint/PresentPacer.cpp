@@ -41,38 +41,56 @@ void Widen(PresentPacer::Difference& difference, const GlyphQuad& a, const Glyph
   Widen(difference, a.Tint, b.Tint);
 }
 
+using Quad = std::variant<SpriteQuad, GlyphQuad>;
+
+void Widen(PresentPacer::Difference& difference, const Quad& shown, const Quad& next) {
+  std::visit(
+      [&difference](const auto& a, const auto& b) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::decay_t<decltype(b)>>) {
+          Widen(difference, a, b);
+        } else {
+          difference.IsOther = true;
+        }
+      },
+      shown, next);
+}
+
+bool IsNoticeable(const Quad& shown, const Quad& next) {
+  PresentPacer::Difference difference;
+  Widen(difference, shown, next);
+  return difference.Move >= PresentPacer::kLeastStep || difference.Colour >= PresentPacer::kLeastColourStep;
+}
+
 }  // namespace
 
 PresentPacer::Difference PresentPacer::Compare(const DrawList& shown, const DrawList& next) {
-  Difference difference;
   if (shown.Stage != next.Stage || shown.Quads.size() != next.Quads.size()) return {.IsOther = true};
+  Difference difference;
   for (size_t i = 0; i < shown.Quads.size() && !difference.IsOther; ++i) {
-    std::visit(
-        [&difference](const auto& a, const auto& b) {
-          if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::decay_t<decltype(b)>>) {
-            Widen(difference, a, b);
-          } else {
-            difference.IsOther = true;
-          }
-        },
-        shown.Quads[i], next.Quads[i]);
+    Widen(difference, shown.Quads[i], next.Quads[i]);
   }
   return difference;
 }
 
-bool PresentPacer::IsDue(const DrawList& list, const InputFrame& input, bool isNewScene, double now) {
+const DrawList* PresentPacer::Due(const DrawList& list, const InputFrame& input, bool isNewScene, double now) {
   const bool isStirring = IsStirring(input);
-  if (_hasShown && list == _shown) return false;
-  if (!_hasShown || isNewScene || isStirring || Tweens::AnyEnding()) return true;
+  if (_hasShown && list == _shown) return nullptr;
+  if (!_hasShown || isNewScene || isStirring || Tweens::AnyEnding()) return &list;
   const Difference difference = Compare(_shown, list);
-  if (difference.IsOther || difference.Move >= kStep || difference.Colour >= kColourStep) return true;
-  const double waited = now - _shownAt;
-  if (waited < 1. / kCalmRate - kPeriodSlack) return false;
-  return difference.Move >= kLeastStep || difference.Colour >= kLeastColourStep || waited >= kLongestWait;
+  if (difference.IsOther || difference.Move >= kStep || difference.Colour >= kColourStep) return &list;
+  if (now - _shownAt < 1. / kCalmRate - kPeriodSlack) return nullptr;
+  if (now - _wholeShownAt >= kLongestWait - kPeriodSlack) return &list;
+  _calm = list;
+  for (size_t i = 0; i < list.Quads.size(); ++i) {
+    if (!IsNoticeable(_shown.Quads[i], list.Quads[i])) _calm.Quads[i] = _shown.Quads[i];
+  }
+  if (_calm == _shown) return nullptr;
+  return _calm == list ? &list : &_calm;
 }
 
-void PresentPacer::Presented(const DrawList& list, double now) {
-  _shown = list;
+void PresentPacer::Presented(const DrawList& picture, double now) {
+  if (&picture != &_calm) _wholeShownAt = now;
+  _shown = picture;
   _shownAt = now;
   _hasShown = true;
 }

@@ -1,11 +1,12 @@
-// Decides which of the world's frames the window presents. The world steps every frame; only painting waits.
+// Decides which of the world's frames the window presents, and what it shows. The world steps every frame; only
+// painting waits.
 //
 // A frame is shown at once when the player did something, when a tween that comes to an end is playing, when
 // the scene is new, or when anything on the screen has moved or changed its colour by a step that can be seen
 // since the picture on show. What is left are the endless small motions that keep a screen alive: a bob, a
-// float, a pulse. Those are shown at most kCalmRate times a second, and only once they have come to differ from
-// the picture on show by a change that a player could notice at all, so that each picture differs from the one
-// before by less than a step. That looks the same, and costs a fraction of the painting.
+// float, a pulse. Those are shown at most kCalmRate times a second, and each picture in them is brought up to
+// date only once it has changed by as much as a player could notice at all. That looks the same, and costs a
+// fraction of the painting.
 #pragma once
 
 #include "engine/draw/DrawList.h"
@@ -22,27 +23,31 @@ class PresentPacer {
   static constexpr float kColourStep = 1.f / 16;
   static constexpr float kLeastStep = 0.5f;
   static constexpr float kLeastColourStep = 1.f / 255;
-  // A change too small to notice is shown after this long all the same, so that the picture always catches up.
+  // The whole frame is shown at least this often all the same, so that every picture catches up.
   static constexpr double kLongestWait = 0.5;
 
-  // How far the same pictures in the same order have moved or changed colour, at most.
+  // How far a picture has moved or changed its colour, at most.
   struct Difference {
     float Move = 0;
     float Colour = 0;
-    bool IsOther = false;  // pictures came, went or were replaced
+    bool IsOther = false;  // another picture, or pictures that came or went
   };
   static Difference Compare(const DrawList& shown, const DrawList& next);
 
-  // Whether the frame just stepped and drawn is to be painted and presented. `now` is the world's time.
-  bool IsDue(const DrawList& list, const InputFrame& input, bool isNewScene, double now);
+  // What to paint and present of the frame just stepped and drawn, or null to present nothing. It is the list,
+  // or one like it in which what has changed too little to notice is left as it is shown. `now` is the world's
+  // time.
+  const DrawList* Due(const DrawList& list, const InputFrame& input, bool isNewScene, double now);
   // Once it has been presented.
-  void Presented(const DrawList& list, double now);
+  void Presented(const DrawList& picture, double now);
 
  private:
   bool IsStirring(const InputFrame& input);
 
   DrawList _shown;
+  DrawList _calm;
   double _shownAt = 0;
+  double _wholeShownAt = 0;
   bool _hasShown = false;
   Vec2 _pointer{-1, -1};
   bool _pointerPresent = false;

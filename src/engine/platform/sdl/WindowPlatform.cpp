@@ -140,8 +140,8 @@ void WindowPlatform::Run(World& world) {
   Ref<Object> paintedScene;
   SDL_ShowWindow(_devices->Frame.get());
   // A frame that would show what the window shows already is neither painted nor presented, and one whose only
-  // changes are idle motions too small to see waits its turn; the pacer still waits out each frame's time, so a
-  // still picture leaves the processor idle.
+  // changes are small idle motions waits its turn; the pacer still waits out each frame's time, so a still
+  // picture leaves the processor idle.
   for (float seconds = 0; ReadEvents(translator); seconds = pacer.AwaitFrame()) {
     world.Step(seconds);
     _devices->Sound.FeedStreams();
@@ -151,12 +151,13 @@ void WindowPlatform::Run(World& world) {
     }
     world.Draw(list);
     const bool isNewScene = !std::exchange(paintedScene, world.SceneRoot());
-    const bool isDue = presenting.IsDue(list, world.Inputs().Frame(), isNewScene, Time::Now());
-    if (!isDue && _devices->Paint.IsShowing()) continue;
-    if (_devices->Paint.Paint(list, isNewScene ? Painter::Pace::Complete : Painter::Pace::Smooth)) {
+    const DrawList* due = presenting.Due(list, world.Inputs().Frame(), isNewScene, Time::Now());
+    if (!due && _devices->Paint.IsShowing()) continue;
+    const DrawList& picture = due ? *due : list;
+    if (_devices->Paint.Paint(picture, isNewScene ? Painter::Pace::Complete : Painter::Pace::Smooth)) {
       _devices->Surface.Present();
     }
-    presenting.Presented(list, Time::Now());
+    presenting.Presented(picture, Time::Now());
   }
 }
 
