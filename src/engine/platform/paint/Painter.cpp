@@ -193,8 +193,9 @@ void Painter::Add(const SpriteQuad& quad) {
   if (!bounds.Overlaps(Grown(fillsView ? _view : _stage, spill))) return;
   const Atlas::Entry* entry = PictureFor(quad);
   const Rect& clip = fillsView ? _viewClip : _stageClip;
-  if (!entry || !entry->Home || IsEmpty(clip) || !bounds.Overlaps(Grown(clip, spill + kBeyondTheCorners)))
+  if (!entry || !entry->Home || IsEmpty(clip) || !bounds.Overlaps(Grown(clip, spill + kBeyondTheCorners))) {
     return;
+  }
 
   const Affine frameToPiece{{1 / share.x, 0}, {0, 1 / share.y}, -quad.Source.Min / share};
   const Affine place = quad.Place * frameToPiece;

@@ -16,8 +16,9 @@ constexpr double kPeriodSlack = 1. / 240;
 constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
 void Widen(PresentPacer::Difference& difference, const Affine& a, const Affine& b) {
-  for (const Vec2 corner : kCorners)
+  for (const Vec2 corner : kCorners) {
     difference.Move = std::max(difference.Move, glm::distance(a * corner, b * corner));
+  }
 }
 
 void Widen(PresentPacer::Difference& difference, const Color& a, const Color& b) {
