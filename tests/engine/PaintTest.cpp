@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <iterator>
 #include <utility>
@@ -57,13 +59,35 @@ class MeteredBitmap final : public Surface {
   bool _keepsPicture;
 };
 
-int CountDifferences(const Bitmap& a, const Bitmap& b) {
-  int count = 0;
-  for (int y = 0; y < a.Size().y; ++y) {
-    for (int x = 0; x < a.Size().x; ++x) count += a.At(x, y) != b.At(x, y);
+// Paints each list twice: over the picture before it, and whole.
+class PaintedTwice {
+ public:
+  explicit PaintedTwice(Vec2Int size) : _kept(size, true), _whole(size, false) {}
+
+  // Returns the area painted over the picture before.
+  float Paint(const DrawList& list) {
+    _kept.cleared = 0;
+    _wholePainter.Paint(list);
+    _keptPainter.Paint(list);
+    return _kept.cleared;
   }
-  return count;
-}
+  int CountDifferences() const {
+    const Bitmap& a = _kept.Picture();
+    const Bitmap& b = _whole.Picture();
+    int count = 0;
+    for (int y = 0; y < a.Size().y; ++y) {
+      for (int x = 0; x < a.Size().x; ++x) count += a.At(x, y) != b.At(x, y);
+    }
+    return count;
+  }
+
+ private:
+  MeteredBitmap _kept;
+  MeteredBitmap _whole;
+  FontFiles _fonts{HeadlessPlatform::AssetFolder()};
+  Painter _keptPainter{_kept, _fonts};
+  Painter _wholePainter{_whole, _fonts};
+};
 
 // One canvas unit is one pixel, and the screen's middle is at (960, 540).
 class PaintTest : public WorldTest {
@@ -229,25 +253,18 @@ TEST_F(PaintTest, AChangeIsPaintedOnlyWhereThePictureDiffers) {
   shaded.Material = &kGlow;
   shaded.Owner().SetLocalPosition({500, -200});
   shaded.Owner().SetLocalRotation(20);
-  Label& label = canvas.AddChild("Label").Add<Label>();
+  auto& label = canvas.AddChild("Label").Add<Label>();
   label.Text = "Bobbing";
   label.FontSize = 60;
   backdrop.Tint = Color::Hex(0x406080);
 
-  MeteredBitmap surface(Vec2Int(platform.Screen), true);
-  MeteredBitmap whole(Vec2Int(platform.Screen), false);
-  FontFiles fonts(HeadlessPlatform::AssetFolder());
-  Painter painter(surface, fonts);
-  Painter wholePainter(whole, fonts);
+  PaintedTwice painted(Vec2Int(platform.Screen));
   DrawList list;
   const auto paint = [&] {
     world.Draw(list);
-    surface.cleared = 0;
-    wholePainter.Paint(list);
-    return painter.Paint(list);
+    return painted.Paint(list);
   };
-  paint();
-  const float view = surface.cleared;
+  const float view = paint();
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"a panel moved by a fraction of a pixel",
        [&] {
@@ -272,15 +289,13 @@ TEST_F(PaintTest, AChangeIsPaintedOnlyWhereThePictureDiffers) {
   for (const auto& [what, change] : changes) {
     change();
     Step();
-    ASSERT_TRUE(paint()) << what;
-    EXPECT_LT(surface.cleared, view / 4) << what;
-    EXPECT_EQ(CountDifferences(surface.Picture(), whole.Picture()), 0) << what;
+    EXPECT_THAT(paint(), testing::AllOf(testing::Gt(0), testing::Lt(view / 4))) << what;
+    EXPECT_EQ(painted.CountDifferences(), 0) << what;
   }
   // A picture added or taken away is painted in full.
   panel.Owner().SetActive(false);
-  paint();
-  EXPECT_EQ(surface.cleared, view);
-  EXPECT_EQ(CountDifferences(surface.Picture(), whole.Picture()), 0);
+  EXPECT_EQ(paint(), view);
+  EXPECT_EQ(painted.CountDifferences(), 0);
 }
 
 TEST(AtlasTest, DropsWhatIsUnusedAndKeepsWhatIsOnScreen) {

@@ -41,6 +41,18 @@ class Pacing : public BothPlatformsTest {
     return static_cast<int>(std::ranges::count(watched, true, what));
   }
 
+  // Whether what the window shows never falls behind the frames by a step that can be seen.
+  static testing::AssertionResult KeepsUp(const std::vector<Frame>& watched) {
+    for (size_t i = 0; i < watched.size(); ++i) {
+      const PresentPacer::Difference& behind = watched[i].Behind;
+      if (behind.IsOther || behind.Move >= PresentPacer::kStep || behind.Colour >= PresentPacer::kColourStep) {
+        return testing::AssertionFailure() << "frame " << i << " is behind by " << behind.Move << " pixels, "
+                                           << behind.Colour << " of a colour, or by another picture";
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
   std::vector<Frame> frames;
 
  private:
@@ -68,11 +80,7 @@ TEST_P(Pacing, IdleMotionIsPresentedAtTheCalmRate) {
     EXPECT_GT(Count(frames, &Frame::Changed), 0.9f * kSeconds * 60) << screen;
     EXPECT_LE(Count(frames, &Frame::Presented), kSeconds * PresentPacer::kCalmRate + 1) << screen;
     EXPECT_GE(Count(frames, &Frame::Presented), kSeconds * 4) << screen;
-    for (const Frame& frame : frames) {
-      ASSERT_FALSE(frame.Behind.IsOther) << screen;
-      ASSERT_LT(frame.Behind.Move, PresentPacer::kStep) << screen;
-      ASSERT_LT(frame.Behind.Colour, PresentPacer::kColourStep) << screen;
-    }
+    EXPECT_TRUE(KeepsUp(frames)) << screen;
   }
 }
 
