@@ -60,7 +60,7 @@ struct CountingSurface final : Surface {
   std::unique_ptr<Texture> MakeTexture(Vec2Int size) override {
     return std::make_unique<CountingTexture>(*this, sizeof(Pixel) * size.x * size.y);
   }
-  void Clear() override { DrawCalls = 0; }
+  void Clear(const Rect& /*area*/) override { DrawCalls = 0; }
   void Draw(const Texture&, std::span<const TexturedQuad>, const Rect&) override { ++DrawCalls; }
 
   double TextureBytes = 0;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <iterator>
 #include <utility>
@@ -21,7 +23,7 @@ class FrameCounter final : public Surface {
  public:
   Vec2Int Size() const override { return size; }
   std::unique_ptr<Texture> MakeTexture(Vec2Int textureSize) override { return _store.MakeTexture(textureSize); }
-  void Clear() override { ++frames; }
+  void Clear(const Rect& /*area*/) override { ++frames; }
   void Draw(const Texture& /*texture*/, std::span<const TexturedQuad> /*quads*/,
             const Rect& /*clip*/) override {}
 
@@ -30,6 +32,61 @@ class FrameCounter final : public Surface {
 
  private:
   BitmapSurface _store{{1, 1}};
+};
+
+// A bitmap that adds up the area that it is asked to clear, which is the area that a frame paints. One that
+// forgets its picture is painted in full each time.
+class MeteredBitmap final : public Surface {
+ public:
+  MeteredBitmap(Vec2Int size, bool keepsPicture) : _bitmap(size), _keepsPicture(keepsPicture) {}
+  const Bitmap& Picture() const { return _bitmap.Picture(); }
+
+  Vec2Int Size() const override { return _bitmap.Size(); }
+  std::unique_ptr<Texture> MakeTexture(Vec2Int size) override { return _bitmap.MakeTexture(size); }
+  bool KeepsPicture() const override { return _keepsPicture; }
+  void Clear(const Rect& area) override {
+    cleared += area.Size().x * area.Size().y;
+    _bitmap.Clear(area);
+  }
+  void Draw(const Texture& texture, std::span<const TexturedQuad> quads, const Rect& clip) override {
+    _bitmap.Draw(texture, quads, clip);
+  }
+
+  float cleared = 0;
+
+ private:
+  BitmapSurface _bitmap;
+  bool _keepsPicture;
+};
+
+// Paints each list twice: over the picture before it, and whole.
+class PaintedTwice {
+ public:
+  explicit PaintedTwice(Vec2Int size) : _kept(size, true), _whole(size, false) {}
+
+  // Returns the area painted over the picture before.
+  float Paint(const DrawList& list) {
+    _kept.cleared = 0;
+    _wholePainter.Paint(list);
+    _keptPainter.Paint(list);
+    return _kept.cleared;
+  }
+  int CountDifferences() const {
+    const Bitmap& a = _kept.Picture();
+    const Bitmap& b = _whole.Picture();
+    int count = 0;
+    for (int y = 0; y < a.Size().y; ++y) {
+      for (int x = 0; x < a.Size().x; ++x) count += a.At(x, y) != b.At(x, y);
+    }
+    return count;
+  }
+
+ private:
+  MeteredBitmap _kept;
+  MeteredBitmap _whole;
+  FontFiles _fonts{HeadlessPlatform::AssetFolder()};
+  Painter _keptPainter{_kept, _fonts};
+  Painter _wholePainter{_whole, _fonts};
 };
 
 // One canvas unit is one pixel, and the screen's middle is at (960, 540).
@@ -184,6 +241,61 @@ TEST_F(PaintTest, AFrameLikeTheOneShownIsNotPaintedAgain) {
     EXPECT_TRUE(settles()) << what;
   }
   EXPECT_EQ(surface.frames, painted);
+}
+
+// Each change is painted over the picture before it, and must leave exactly what painting it whole shows.
+TEST_F(PaintTest, AChangeIsPaintedOnlyWhereThePictureDiffers) {
+  static const Material kGlow{.Blur = 6, .HaloWidth = 18, .Halo = Color::Hex(0x00FF00)};
+  Image& backdrop = AddPanel({1800, 1000});
+  Image& panel = AddPanel({200, 160});
+  panel.Owner().SetLocalPosition({-600, 250});
+  Image& shaded = AddPanel({160, 160});
+  shaded.Material = &kGlow;
+  shaded.Owner().SetLocalPosition({500, -200});
+  shaded.Owner().SetLocalRotation(20);
+  auto& label = canvas.AddChild("Label").Add<Label>();
+  label.Text = "Bobbing";
+  label.FontSize = 60;
+  backdrop.Tint = Color::Hex(0x406080);
+
+  PaintedTwice painted(Vec2Int(platform.Screen));
+  DrawList list;
+  const auto paint = [&] {
+    world.Draw(list);
+    return painted.Paint(list);
+  };
+  const float view = paint();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a panel moved by a fraction of a pixel",
+       [&] {
+         panel.Owner().SetLocalPosition({-599.7f, 250.2f});
+       }},
+      {"a panel faded", [&] { panel.Tint = kWhite.WithAlpha(0.8f); }},
+      {"a shaded picture moved",
+       [&] {
+         shaded.Owner().SetLocalPosition({503, -196});
+       }},
+      {"a text moved and changed",
+       [&] {
+         label.Owner().SetLocalPosition({0.4f, 3});
+         label.Text = "Bobbins";
+       }},
+      {"things far apart changed together",
+       [&] {
+         panel.Tint = kWhite;
+         shaded.Tint = kWhite.WithAlpha(0.5f);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    Step();
+    EXPECT_THAT(paint(), testing::AllOf(testing::Gt(0), testing::Lt(view / 4))) << what;
+    EXPECT_EQ(painted.CountDifferences(), 0) << what;
+  }
+  // A picture added or taken away is painted in full.
+  panel.Owner().SetActive(false);
+  EXPECT_EQ(paint(), view);
+  EXPECT_EQ(painted.CountDifferences(), 0);
 }
 
 TEST(AtlasTest, DropsWhatIsUnusedAndKeepsWhatIsOnScreen) {

@@ -35,6 +35,12 @@ bool NamesTheLiving(const Animation& animation) {
                              [](const Animation::Part& part) { return NamesTheLiving(*part.What); });
 }
 
+bool Moves(const Animation& animation) {
+  return animation.Action.Apply || std::ranges::any_of(animation.Parts, [](const Animation::Part& part) {
+           return !part.What->IsOver() && Moves(*part.What);
+         });
+}
+
 }  // namespace
 
 Tween Tween::Ease(Easing easing) const {
@@ -149,6 +155,12 @@ void StopOrphans() {
 }
 
 size_t Count() { return playing.size(); }
+
+bool AnyEnding() {
+  return std::ranges::any_of(playing, [](const auto& animation) {
+    return !animation->IsPart && !animation->Looping && !animation->IsOver() && Moves(*animation);
+  });
+}
 
 }  // namespace Tweens
 }  // namespace odds

@@ -56,6 +56,14 @@ std::unique_ptr<Texture> BitmapSurface::MakeTexture(Vec2Int size) {
   return std::make_unique<BitmapTexture>(size);
 }
 
+void BitmapSurface::Clear(const Rect& area) {
+  const Vec2Int from = area.Min;
+  const Vec2Int to = area.Max;
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) _picture.At(x, y) = Pixel::From(kBlack);
+  }
+}
+
 void BitmapSurface::Draw(const Texture& texture, std::span<const TexturedQuad> quads, const Rect& clip) {
   for (const TexturedQuad& quad : quads) Fill(static_cast<const BitmapTexture&>(texture).Picture, quad, clip);
 }

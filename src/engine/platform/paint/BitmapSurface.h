@@ -13,7 +13,8 @@ class BitmapSurface final : public Surface {
 
   Vec2Int Size() const override { return _picture.Size(); }
   std::unique_ptr<Texture> MakeTexture(Vec2Int size) override;
-  void Clear() override { _picture = Bitmap(Size(), Pixel::From(kBlack)); }
+  bool KeepsPicture() const override { return true; }
+  void Clear(const Rect& area) override;
   void Draw(const Texture& texture, std::span<const TexturedQuad> quads, const Rect& clip) override;
 
  private:

@@ -22,6 +22,60 @@ constexpr float kTolerableStretch = 1.15f;
 constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
 constexpr Rect kReachOfAnyGlyph{{-1, -1}, {2, 2}};
 
+// Beyond its corners a piece may take the fading gutter along, and its pixels are blended at the edges.
+constexpr float kBeyondTheCorners = 2 * Bitmap::kGutter + 1;
+// Two areas are painted as one where that paints no more than the two would, with this to spare; more of them
+// than this, or most of the view, as the whole.
+constexpr float kSpareArea = 64 * 64;
+constexpr size_t kMostAreas = 16;
+constexpr float kMostOfTheView = 0.8f;
+
+Rect Grown(const Rect& rect, float by) { return {rect.Min - by, rect.Max + by}; }
+
+Rect Meet(const Rect& a, const Rect& b) { return {glm::max(a.Min, b.Min), glm::min(a.Max, b.Max)}; }
+
+bool IsEmpty(const Rect& rect) { return rect.Max.x <= rect.Min.x || rect.Max.y <= rect.Min.y; }
+
+float SpillOf(const SpriteQuad& quad) {
+  return quad.Material ? (quad.Material->Blur + quad.Material->HaloWidth) * quad.PixelsPerUnit : 0;
+}
+
+float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+Rect Join(const Rect& a, const Rect& b) { return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)}; }
+
+// What painting the two as one costs beyond painting them apart.
+float CostOfJoining(const Rect& a, const Rect& b) { return AreaOf(Join(a, b)) - AreaOf(a) - AreaOf(b); }
+
+// Adds the rectangle to the areas, joined with those that it is cheaper to paint with, and they with others in
+// turn. Past the most, the two that join most cheaply are joined.
+void Gather(std::vector<Rect>& areas, Rect rect) {
+  for (auto other = areas.begin(); other != areas.end();) {
+    if (CostOfJoining(*other, rect) > kSpareArea) {
+      ++other;
+      continue;
+    }
+    rect = Join(rect, *other);
+    areas.erase(other);
+    other = areas.begin();
+  }
+  areas.push_back(rect);
+  while (areas.size() > kMostAreas) {
+    std::pair<size_t, size_t> cheapest{0, 1};
+    for (size_t i = 0; i < areas.size(); ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        if (CostOfJoining(areas[i], areas[j]) < CostOfJoining(areas[cheapest.first], areas[cheapest.second])) {
+          cheapest = {i, j};
+        }
+      }
+    }
+    const Rect joined = Join(areas[cheapest.first], areas[cheapest.second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+    Gather(areas, joined);
+  }
+}
+
 int LevelFor(const SpriteQuad& quad) {
   const int finest = quad.Material && quad.Material->Blur > 0 ? kUsualLevel : 0;
   int level = 0;
@@ -73,16 +127,17 @@ Vec2 OnFineGrid(Vec2 point) { return glm::round(point * 16.f) / 16.f; }
 
 bool Painter::Paint(const DrawList& list, Pace pace) {
   const Vec2Int size = _surface.Size();
-  if (_isShowing && size == _shownSize && list == _shown) return false;
+  const bool isShowingHere = _isShowing && size == _shownSize;
+  if (isShowingHere && list == _shown) return false;
   _waitsUntil = std::chrono::steady_clock::now() + (pace == Pace::Smooth ? kSmoothPatience : kCompletePatience);
   CollectPrints();
   _view = {{0, 0}, size};
   _stage = {glm::clamp(glm::round(list.Stage.Min), _view.Min, _view.Max),
             glm::clamp(glm::round(list.Stage.Max), _view.Min, _view.Max)};
-  _surface.Clear();
   _isMissingPictures = false;
-  for (const auto& quad : list.Quads) std::visit([this](const auto& q) { Add(q); }, quad);
-  Flush();
+  const bool isChange = isShowingHere && _surface.KeepsPicture();
+  const std::vector<Rect> areas = isChange ? ChangedAreas(_shown, list) : std::vector{_view};
+  for (const Rect& area : areas) PaintArea(list, area);
   _atlas.EndFrame();
   _shown = list;
   _shownSize = size;
@@ -90,14 +145,57 @@ bool Painter::Paint(const DrawList& list, Pace pace) {
   return true;
 }
 
+// Every pixel that the quad may change.
+Rect Painter::ReachOf(const SpriteQuad& quad) {
+  return Grown(quad.Place * kUnitSquare, SpillOf(quad) + kBeyondTheCorners);
+}
+
+Rect Painter::ReachOf(const GlyphQuad& quad) {
+  const Atlas::Entry* entry = _atlas.Find(KeyOf(quad));
+  return Grown(quad.Place * (entry ? WholeOf(*entry) : kReachOfAnyGlyph), kBeyondTheCorners);
+}
+
+std::vector<Rect> Painter::ChangedAreas(const DrawList& shown, const DrawList& next) {
+  if (shown.Stage != next.Stage || shown.Quads.size() != next.Quads.size()) return {_view};
+  std::vector<Rect> areas;
+  for (size_t i = 0; i < next.Quads.size(); ++i) {
+    if (shown.Quads[i] == next.Quads[i]) continue;
+    for (const auto* quad : {&shown.Quads[i], &next.Quads[i]}) {
+      Gather(areas, std::visit([this](const auto& q) { return ReachOf(q); }, *quad));
+    }
+  }
+  float covered = 0;
+  for (Rect& area : areas) {
+    area = Meet({glm::floor(area.Min), glm::ceil(area.Max)}, _view);
+    if (!IsEmpty(area)) covered += AreaOf(area);
+  }
+  std::erase_if(areas, IsEmpty);
+  if (covered > kMostOfTheView * AreaOf(_view)) return {_view};
+  return areas;
+}
+
+// Inside the area, exactly what painting the whole list would give.
+void Painter::PaintArea(const DrawList& list, const Rect& area) {
+  _viewClip = Meet(_view, area);
+  _stageClip = Meet(_stage, area);
+  _surface.Clear({{area.Min.x, _view.Max.y - area.Max.y}, {area.Max.x, _view.Max.y - area.Min.y}});
+  for (const auto& quad : list.Quads) std::visit([this](const auto& q) { Add(q); }, quad);
+  Flush();
+}
+
+// Whatever is on the screen is looked up, so that the atlas keeps it, even when this area does not need it.
 void Painter::Add(const SpriteQuad& quad) {
-  const Rect& clip = quad.FillsView ? _view : _stage;
+  const bool fillsView = quad.FillsView;
   const Vec2 share = quad.Source.Size();
   if (quad.Tint.A <= 0 || share.x <= 0 || share.y <= 0 || quad.Place.Determinant() == 0) return;
-  const float spill = quad.Material ? (quad.Material->Blur + quad.Material->HaloWidth) * quad.PixelsPerUnit : 0;
-  if (!(quad.Place * kUnitSquare).Overlaps({clip.Min - spill, clip.Max + spill})) return;
+  const float spill = SpillOf(quad);
+  const Rect bounds = quad.Place * kUnitSquare;
+  if (!bounds.Overlaps(Grown(fillsView ? _view : _stage, spill))) return;
   const Atlas::Entry* entry = PictureFor(quad);
-  if (!entry || !entry->Home) return;
+  const Rect& clip = fillsView ? _viewClip : _stageClip;
+  if (!entry || !entry->Home || IsEmpty(clip) || !bounds.Overlaps(Grown(clip, spill + kBeyondTheCorners))) {
+    return;
+  }
 
   const Affine frameToPiece{{1 / share.x, 0}, {0, 1 / share.y}, -quad.Source.Min / share};
   const Affine place = quad.Place * frameToPiece;
@@ -105,9 +203,11 @@ void Painter::Add(const SpriteQuad& quad) {
 }
 
 void Painter::Add(const GlyphQuad& quad) {
-  if (quad.Tint.A <= 0 || !(quad.Place * kReachOfAnyGlyph).Overlaps(_stage)) return;
+  const Rect bounds = quad.Place * kReachOfAnyGlyph;
+  if (quad.Tint.A <= 0 || !bounds.Overlaps(_stage)) return;
   const Atlas::Entry& entry = PictureFor(quad);
-  if (entry.Home) Batch(entry, WholeOf(entry), quad.Place, quad.Tint, _stage);
+  if (!entry.Home || IsEmpty(_stageClip) || !bounds.Overlaps(Grown(_stageClip, kBeyondTheCorners))) return;
+  Batch(entry, WholeOf(entry), quad.Place, quad.Tint, _stageClip);
 }
 
 const Atlas::Entry* Painter::PictureFor(const SpriteQuad& quad) {

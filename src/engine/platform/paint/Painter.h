@@ -22,8 +22,11 @@ class Painter {
   // that: it makes do with another level of detail, or leaves the picture out.
   enum class Pace { Complete, Smooth };
 
-  // Paints nothing, and returns false, when the surface already shows exactly this list in full.
+  // Paints nothing, and returns false, when the surface already shows exactly this list in full. On a surface
+  // that keeps its picture, a list like the one shown is painted only where the two differ.
   bool Paint(const DrawList& list, Pace pace = Pace::Complete);
+  // Whether the surface shows the list painted last in full.
+  bool IsShowing() const { return _isShowing; }
   // For when the surface's pixels can no longer be trusted: it was uncovered, or its contents were lost.
   void Repaint() { _isShowing = false; }
   // For when the surface has lost its textures.
@@ -33,6 +36,11 @@ class Painter {
   }
 
  private:
+  // Where the surface's pixels may differ once `next` is painted over `shown`, on whole pixels.
+  std::vector<Rect> ChangedAreas(const DrawList& shown, const DrawList& next);
+  Rect ReachOf(const SpriteQuad& quad);
+  Rect ReachOf(const GlyphQuad& quad);
+  void PaintArea(const DrawList& list, const Rect& area);
   void Add(const SpriteQuad& quad);
   void Add(const GlyphQuad& quad);
   const Atlas::Entry* PictureFor(const SpriteQuad& quad);
@@ -49,6 +57,9 @@ class Painter {
   Atlas _atlas;
   Rect _view;
   Rect _stage;
+  // The view and the stage within the area being painted.
+  Rect _viewClip;
+  Rect _stageClip;
 
   // What the surface shows, and whether it shows all of it: a smooth frame may have made do without a picture.
   DrawList _shown;

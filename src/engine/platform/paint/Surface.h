@@ -26,7 +26,10 @@ class Surface {
   virtual ~Surface() = default;
   virtual Vec2Int Size() const = 0;
   virtual std::unique_ptr<Texture> MakeTexture(Vec2Int size) = 0;
-  virtual void Clear() = 0;
+  // Whether a picture stays until it is painted over, so that a frame may paint only where it differs.
+  virtual bool KeepsPicture() const { return false; }
+  // Paints the area black. It lies on whole pixels, inside the surface.
+  virtual void Clear(const Rect& area) = 0;
   // The texture is one that this surface made. `clip` lies on whole pixels, inside the surface.
   virtual void Draw(const Texture& texture, std::span<const TexturedQuad> quads, const Rect& clip) = 0;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/paint/Painter.h"
+#include "engine/platform/paint/PresentPacer.h"
 #include "engine/platform/sdl/FontFiles.h"
 #include "engine/platform/sdl/InputTranslator.h"
 #include "engine/platform/sdl/Png.h"
@@ -135,10 +136,12 @@ void WindowPlatform::Run(World& world) {
   InputTranslator translator(world.Inputs(), _forTouch);
   DrawList list;
   FramePacer pacer;
+  PresentPacer presenting;
   Ref<Object> paintedScene;
   SDL_ShowWindow(_devices->Frame.get());
-  // A frame that would show what the window shows already is neither painted nor presented; the pacer still
-  // waits out its time, so a still picture leaves the processor idle.
+  // A frame that would show what the window shows already is neither painted nor presented, and one whose only
+  // changes are small idle motions waits its turn; the pacer still waits out each frame's time, so a still
+  // picture leaves the processor idle.
   for (float seconds = 0; ReadEvents(translator); seconds = pacer.AwaitFrame()) {
     world.Step(seconds);
     _devices->Sound.FeedStreams();
@@ -148,9 +151,13 @@ void WindowPlatform::Run(World& world) {
     }
     world.Draw(list);
     const bool isNewScene = !std::exchange(paintedScene, world.SceneRoot());
-    if (_devices->Paint.Paint(list, isNewScene ? Painter::Pace::Complete : Painter::Pace::Smooth)) {
+    const DrawList* due = presenting.Due(list, world.Inputs().Frame(), isNewScene, Time::Now());
+    if (!due && _devices->Paint.IsShowing()) continue;
+    const DrawList& picture = due ? *due : list;
+    if (_devices->Paint.Paint(picture, isNewScene ? Painter::Pace::Complete : Painter::Pace::Smooth)) {
       _devices->Surface.Present();
     }
+    presenting.Presented(picture, Time::Now());
   }
 }
 
@@ -161,7 +168,10 @@ bool WindowPlatform::ReadEvents(InputTranslator& translator) {
   SDL_GetWindowSize(_devices->Frame.get(), &points.x, &points.y);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
-    if (event.type == SDL_RENDER_DEVICE_RESET) _devices->Paint.ForgetTextures();
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+      _devices->Surface.ForgetCanvas();
+      _devices->Paint.ForgetTextures();
+    }
     if (LosesPixels(event)) _devices->Paint.Repaint();
     translator.Translate(event, points, _screenSize);
   }

@@ -23,6 +23,34 @@ struct WindowTexture final : Texture {
 WindowSurface::WindowSurface(SDL_Window& window)
     : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC)) {
   if (!_renderer) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
+  SDL_RendererInfo info{};
+  _canKeepPicture =
+      SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+// Without a canvas the frame is painted on the window itself, in full.
+void WindowSurface::UseCanvas() {
+  if (!_canKeepPicture || SDL_GetRenderTarget(_renderer.get())) return;
+  const Vec2Int size = Size();
+  if (!_canvas || size != _canvasSize) {
+    _canvas.reset(
+        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    _canvasSize = size;
+  }
+  if (!_canvas || SDL_SetRenderTarget(_renderer.get(), _canvas.get()) != 0) {
+    Log::Warning("Cannot keep the picture between frames, and paints each in full: {}", SDL_GetError());
+    _canKeepPicture = false;
+    _canvas.reset();
+  }
+}
+
+// The canvas is let go of in between, so that the window's size is the renderer's own again.
+void WindowSurface::Present() {
+  if (SDL_GetRenderTarget(_renderer.get())) {
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    SDL_RenderCopy(_renderer.get(), _canvas.get(), nullptr, nullptr);
+  }
+  SDL_RenderPresent(_renderer.get());
 }
 
 Vec2Int WindowSurface::Size() const {
@@ -42,9 +70,19 @@ std::unique_ptr<Texture> WindowSurface::MakeTexture(Vec2Int size) {
   return texture;
 }
 
-void WindowSurface::Clear() {
+void WindowSurface::Clear(const Rect& area) {
+  UseCanvas();
+  const Vec2Int corner = area.Min;
+  const Vec2Int size = area.Size();
+  const SDL_Rect place{corner.x, corner.y, size.x, size.y};
+  SDL_RenderSetClipRect(_renderer.get(), nullptr);
   SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
-  SDL_RenderClear(_renderer.get());
+  if (size == Size()) {
+    SDL_RenderClear(_renderer.get());
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(_renderer.get(), &place);
 }
 
 void WindowSurface::Draw(const Texture& texture, std::span<const TexturedQuad> quads, const Rect& clip) {
