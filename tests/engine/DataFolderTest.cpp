@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ScratchFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -21,12 +22,6 @@ using testing::HasSubstr;
 
 class DataFolderTest : public testing::Test {
  protected:
-  static fs::path MakeFolder() {
-    std::string name = testing::TempDir() + "data-folder-XXXXXX";
-    return mkdtemp(name.data());
-  }
-  ~DataFolderTest() override { fs::remove_all(folder); }
-
   static std::string ErrorOf(const std::function<void()>& action) {
     try {
       action();
@@ -36,7 +31,8 @@ class DataFolderTest : public testing::Test {
     return "";
   }
 
-  const fs::path folder = MakeFolder();
+  const ScratchFolder scratch{"data-folder"};
+  const fs::path& folder = scratch.Path();
 };
 
 // Sets a variable of the environment for as long as it lives; nullptr unsets it.

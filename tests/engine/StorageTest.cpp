@@ -7,6 +7,7 @@
 #include <functional>
 #include <system_error>
 
+#include "engine/ScratchFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Preferences.h"
@@ -20,14 +21,7 @@ using Files::ReplaceStep;
 
 class StorageTest : public testing::Test {
  protected:
-  static fs::path MakeFolder() {
-    std::string name = testing::TempDir() + "storage-XXXXXX";
-    return mkdtemp(name.data());
-  }
-  ~StorageTest() override {
-    Files::AfterReplaceStep = {};
-    fs::remove_all(folder);
-  }
+  ~StorageTest() override { Files::AfterReplaceStep = {}; }
 
   void ReplaceAndDieAt(ReplaceStep fatal) {
     Files::AfterReplaceStep = [fatal](ReplaceStep step) {
@@ -36,7 +30,8 @@ class StorageTest : public testing::Test {
     Files::Replace(file, "the new and longer text");
   }
 
-  const fs::path folder = MakeFolder();
+  const ScratchFolder scratch{"storage"};
+  const fs::path& folder = scratch.Path();
   const fs::path file = folder / "file.txt";
 };
 
