@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ScratchFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace odds {
 namespace {

@@ -7,11 +7,11 @@
 #include <functional>
 #include <system_error>
 
-#include "engine/ScratchFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/System.h"
+#include "support/ScratchFolder.h"
 
 namespace odds {
 namespace {

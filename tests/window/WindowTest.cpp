@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "support/ScratchFolder.h"
 
 namespace odds {
 namespace {
@@ -111,24 +112,6 @@ bool ShowsTheText(const Photograph& shown) {
   return shown.CountNear(kTextColour, {0.65f, 0.1f}, {0.95f, 0.4f}) > 50;
 }
 
-// A folder of the test's own, which nobody else's photographs or settings can be in, and which goes with it.
-class Scratch {
- public:
-  Scratch() {
-    std::string name = testing::TempDir() + "window-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make a folder for the photographs");
-    _folder = name;
-  }
-  ~Scratch() { std::filesystem::remove_all(_folder); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  const std::filesystem::path& Folder() const { return _folder; }
-
- private:
-  std::filesystem::path _folder;
-};
-
 void Xdotool(const std::string& commands) { std::system(("xdotool " + commands).c_str()); }
 
 // Photographs the window until it shows the patch and the text, however long the machine takes to paint them,
@@ -158,10 +141,11 @@ Seen SeenInWindow(bool forTouch, const std::vector<std::string>& steps) {
   setenv("SDL_VIDEODRIVER", "x11", true);
   setenv("ALSOFT_DRIVERS", "null", true);
   const std::filesystem::path assets = ODDS_ASSET_DIR;
-  const Scratch scratch;
-  const std::filesystem::path photograph = scratch.Folder() / "window.xwd";
+  // Nobody else's photographs or settings can be in it.
+  const ScratchFolder scratch{"window"};
+  const std::filesystem::path photograph = scratch.Path() / "window.xwd";
   WindowPlatform platform({"Witness", assets, assets / "Sprites/Icon.png", forTouch});
-  World world(platform, {assets, scratch.Folder() / "no-such-folder"});
+  World world(platform, {assets, scratch.Path() / "no-such-folder"});
   Object& patch = Scene::Create("Patch");
   patch.SetPosition({-12, -6});
   SpriteRenderer& colour = patch.Add<SpriteRenderer>();
