@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 
 // The built assets, linked file by file, but for those named.
 fs::path AssetsWithout(const std::set<std::string>& missing) {
-  const fs::path copy = fs::path(testing::TempDir()) / fmt::format("assets-{}", getpid());
+  // A folder of each test's own: the pictures that the process has read are kept by their place.
+  static int copies = 0;
+  const fs::path copy = fs::path(testing::TempDir()) / fmt::format("assets-{}-{}", getpid(), ++copies);
   fs::remove_all(copy);
   const fs::path built = HeadlessPlatform::AssetFolder();
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(built)) {

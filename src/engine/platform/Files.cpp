@@ -247,8 +247,10 @@ void Delete(const fs::path& path) {
   if (fs::remove(path)) OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+fs::path PlaceAside(const fs::path& path) { return WithSuffix(path, ".damaged"); }
+
 void SetAside(const fs::path& path) {
-  const fs::path aside = WithSuffix(path, ".damaged");
+  const fs::path aside = PlaceAside(path);
   std::error_code error;
   fs::rename(path, aside, error);
   if (error) {

@@ -32,8 +32,9 @@ Outcome Replace(const std::filesystem::path& path, std::string_view text);
 // Removes the drafts in the folder that were left by writers that are gone. Those of live ones are theirs.
 void ClearDeadDrafts(const std::filesystem::path& folder);
 void Delete(const std::filesystem::path& path);  // a missing file is no failure
-// Moves an unreadable file to NAME.damaged and logs that. It never throws.
+// Moves an unreadable file to NAME.damaged, its place aside, and logs that. It never throws.
 void SetAside(const std::filesystem::path& path);
+std::filesystem::path PlaceAside(const std::filesystem::path& path);
 
 // Why a write failed, in the terms of what a player could do about it.
 enum class Fault { Unknown, Full, ReadOnly, NotAllowed, InTheWay };

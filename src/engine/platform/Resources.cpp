@@ -28,8 +28,10 @@ std::optional<SpriteAsset> ReadSprite(std::string_view name) {
   }
   if (start.empty()) return std::nullopt;
   const std::optional<Vec2Int> size = PictureSize(start);
-  if (!size) Log::Warning("{} is no picture of at most {} pixels a side", file.string(), kLargestPicture);
-  if (!size) return std::nullopt;
+  if (!size) {
+    Log::Warning("{} is no picture of at most {} pixels a side", file.string(), kLargestPicture);
+    return std::nullopt;
+  }
   return SpriteAsset{std::string(name), file, Vec2(*size) / SpriteAsset::kPixelsPerUnit};
 }
 

@@ -39,8 +39,6 @@ bool Occupied(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
-fs::path SetAside(fs::path path) { return path += ".damaged"; }
-
 // Anything under the file's name shows that the tutorial was begun, even a link that leads nowhere. Such a link
 // is read as no file at all, and the log says so once a launch.
 bool FileIsThere() {
@@ -70,10 +68,10 @@ bool FolderShowsABegunPlayer() {
   const fs::path run = SaveManager::SavePath();
   if (Occupied(run) && !IsTutorialRunFile(run)) return true;
   const fs::path progress = MacroSaveData::SavePath();
-  if (Occupied(progress) || Occupied(SetAside(progress))) return true;
+  if (Occupied(progress) || Occupied(Files::PlaceAside(progress))) return true;
   const MacroSaveManager* wins = MacroSaveManager::TryGetInstance();
   if (wins && !wins->Unrecorded().empty()) return true;
-  return Occupied(SetAside(TutorialSaveData::SavePath()));
+  return Occupied(Files::PlaceAside(TutorialSaveData::SavePath()));
 }
 
 }  // namespace
