@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
 #include "run/MacroSaveManager.h"
+#include "run/SaveManager.h"
 #include "support/Table.h"
 
 namespace odds {
@@ -87,6 +88,26 @@ void LaunchWithWins(benchmark::State& state) {
       static_cast<double>(MacroSaveManager::Instance().CurrentMacroData().Completions.size());
 }
 BENCHMARK(LaunchWithWins)->Apply(Sizes);
+
+// The title screen reads the saved run to show its tray and tier, and takes the wins that wait in its file.
+void LaunchWithARunOfWaitingWins(benchmark::State& state) {
+  Table table;
+  table.StartRun([&state](SaveData& save) {
+    for (int64_t i = 0; i < state.range(0); ++i) {
+      save.UnrecordedWins.push_back({fmt::format("Tray {}", i), DifficultyTier::Novice, true});
+    }
+  });
+  for (auto _ : state) {
+    state.SetIterationTime(SecondsOf([&] { table.game->Relaunch(); }));
+  }
+  state.counters["bytes"] = static_cast<double>(Files::Read(SaveManager::SavePath()).size());
+}
+BENCHMARK(LaunchWithARunOfWaitingWins)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace odds

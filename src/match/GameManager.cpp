@@ -120,7 +120,7 @@ void GameManager::StartNewGame() {
   Log::Info("=== Starting New Game ===");
   std::optional<SaveData> run = SaveData::CreateDefault();
   if (!run) return Log::Error("Failed to create default save state!");
-  SaveManager::Instance().SaveGame(*run);
+  _runOnDisk = SaveManager::Instance().SaveGame(*run);
   InitializeGameState(std::move(*run));
 }
 
@@ -196,7 +196,8 @@ void GameManager::Restart() {
   // Perhaps there is room now; if not, the new run's file takes over the wins from the old.
   MacroSaveManager::Instance().RecordUnrecorded();
   CurrentSaveData = std::make_shared<SaveData>(std::move(*run));
-  SaveManager::Instance().SaveGame(*CurrentSaveData);
+  // The start-up loads the run's file, which is not this run's if it could not be written.
+  if (!SaveManager::Instance().SaveGame(*CurrentSaveData)) RunHandOver::Instance().NewRun = true;
   Scene::Load(Scene::Name());
 }
 
@@ -242,7 +243,10 @@ void GameManager::LoadOrCreateRun() {
     return StartNewGame();
   }
   Log::Info("Loading existing save...");
-  if (auto run = SaveManager::Instance().LoadGame()) return InitializeGameState(std::move(*run));
+  if (auto run = SaveManager::Instance().LoadGame()) {
+    _runOnDisk = true;
+    return InitializeGameState(std::move(*run));
+  }
 
   // The player chose to continue, so whatever the menu was showing is no choice of theirs.
   Log::Error("Failed to load save data, creating new game");
@@ -279,27 +283,34 @@ void GameManager::CopyRunState(const SaveData& state) {
 }
 
 void GameManager::Autosave() {
-  if (!_runEnded) SaveManager::Instance().SaveGame();
+  if (!_runEnded && SaveManager::Instance().SaveGame()) _runOnDisk = true;
 }
 
 void GameManager::EndRun(bool won) {
   _runEnded = true;
-  const bool progressSaved = LetGoOfTheRun();
+  const bool progressSaved = LetGoOfTheRun(won);
   // Only a win has room for the line.
   EndRound::Instance().Show(EndRoundData, won, progressSaved || !won);
   Transitioner::Instance().ShowEndRound();
   HapticManager::Pulse(won ? HapticType::Success : HapticType::Failure);
 }
 
-// Until a win is on disk, the run's file is the one record of it. It is written again to carry the win, and
-// Continue plays its last board again.
-bool GameManager::LetGoOfTheRun() {
+// A run that is over is never continued. Until the wins are on disk, its file is written again to carry them,
+// and set aside for the next launch to read. Only a win that nothing could take keeps its run: Continue plays
+// the last board again, and the run can be won once more.
+bool GameManager::LetGoOfTheRun(bool won) {
   if (!CurrentSaveData || MacroSaveManager::Instance().Unrecorded().empty()) {
     SaveManager::DeleteSave();
     return true;
   }
-  Log::Warning("The win could not be recorded, so its run is kept");
-  SaveManager::Instance().SaveGame(*CurrentSaveData);
+  const bool carried = SaveManager::Instance().SaveGame(*CurrentSaveData);
+  if (won && !carried) {
+    Log::Warning("The win could not be recorded, so its run is kept");
+  } else if (carried || _runOnDisk) {
+    // Even unwritten now, this run's file carries the wins that waited when it was last written. A file that
+    // is another run's is left as it is.
+    SaveManager::SetAsideFinishedRun();
+  }
   return false;
 }
 

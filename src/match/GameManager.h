@@ -93,12 +93,13 @@ class GameManager : public Component, public FirstInstance<GameManager> {
   void CopyRunState(const SaveData& state);
   void Autosave();
   void EndRun(bool won);
-  // Deletes the run's file unless a win cannot be recorded yet; false for that.
-  bool LetGoOfTheRun();
+  // Deletes the run's file, or sets it aside while a win cannot be recorded yet; false for that.
+  bool LetGoOfTheRun(bool won);
   void ShowMoney();
   void PunchMoney(float degrees);
 
   bool _runEnded = false;
+  bool _runOnDisk = false;  // the run's file is this run's
 };
 
 }  // namespace odds

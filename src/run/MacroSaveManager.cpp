@@ -1,12 +1,16 @@
 #include "run/MacroSaveManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/platform/Log.h"
 #include "items/TrayDB.h"
 #include "menus/TraySelector.h"
 #include "run/RecordFile.h"
+#include "run/SaveData.h"
+#include "run/SaveManager.h"
 
 namespace odds {
 
@@ -23,6 +27,7 @@ bool MacroSaveManager::Save() {
   if (RecordFile::Write(path, "Error saving macro save: ", toJson) == Files::Outcome::Failed) return false;
   Log::Info("Macro save saved to {}", path.string());
   _unrecorded.clear();
+  RecordFile::Delete(SaveManager::FinishedRunPath());  // nothing waits in it any more
   return true;
 }
 
@@ -36,10 +41,21 @@ bool MacroSaveManager::MarkCompleted(std::string_view trayName, DifficultyTier d
 bool MacroSaveManager::RecordUnrecorded() { return _unrecorded.empty() || Save(); }
 
 void MacroSaveManager::Adopt(const std::vector<TrayDifficultyCompletion>& wins) {
+  const TrayDB& trays = TrayDB::Instance();
+  std::vector<uint8_t> seen(trays.Trays.size() * kDifficultyTiers.size());
+  size_t unknown = 0;
   const size_t held = _unrecorded.size();
   for (const TrayDifficultyCompletion& win : wins) {
-    if (win.Completed && !HasCompleted(win.TrayName, win.Difficulty)) Hold(win.TrayName, win.Difficulty);
+    const std::optional<int> tray = trays.IndexOf(win.TrayName);
+    const auto tier = static_cast<size_t>(win.Difficulty);
+    if (!tray || tier >= kDifficultyTiers.size()) {
+      ++unknown;
+    } else if (!std::exchange(seen[(*tray * kDifficultyTiers.size()) + tier], 1) && win.Completed &&
+               !HasCompleted(win.TrayName, win.Difficulty)) {
+      Hold(win.TrayName, win.Difficulty);
+    }
   }
+  if (unknown > 0) Log::Warning("{} waiting wins name no tray or tier of the game, and are dropped", unknown);
   if (_unrecorded.size() == held) return;
   Log::Info("The run's file holds wins that the progress file lacks");
   Save();
@@ -86,6 +102,17 @@ void MacroSaveManager::DebugLockAllDifficulties() {
 void MacroSaveManager::HandleAwake() {
   Load();
   Owner().KeepAcrossScenes();
+}
+
+// Once every lasting object is there, so that a failure to write the wins down is told.
+void MacroSaveManager::Start() {
+  const std::filesystem::path finished = SaveManager::FinishedRunPath();
+  std::vector<TrayDifficultyCompletion> wins;
+  RecordFile::Read(finished, "Error loading a finished run: ", [&wins](const std::string& text) {
+    wins = SaveData::FromJson(text).UnrecordedWins;
+  });
+  Adopt(wins);
+  if (_unrecorded.empty()) RecordFile::Delete(finished);
 }
 
 void MacroSaveManager::Update() {

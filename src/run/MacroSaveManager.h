@@ -29,7 +29,8 @@ class MacroSaveManager : public Singleton<MacroSaveManager> {
   const std::vector<TrayDifficultyCompletion>& Unrecorded() const { return _unrecorded; }
   // Whether nothing is left unrecorded, after one more try to write what is.
   bool RecordUnrecorded();
-  // Takes the wins that a run's file carries, and writes them down if they are new.
+  // Takes the wins that a run's file carries, and writes them down if they are new. Only the first entry of
+  // each tray and tier counts, and only of those that the game has.
   void Adopt(const std::vector<TrayDifficultyCompletion>& wins);
   bool IsTrayUnlocked(std::string_view trayName) const { return _currentMacroData.IsTrayUnlocked(trayName); }
   bool HasCompleted(std::string_view trayName, DifficultyTier difficulty) const {
@@ -44,6 +45,7 @@ class MacroSaveManager : public Singleton<MacroSaveManager> {
 
  protected:
   void HandleAwake() override;
+  void Start() override;
   void Update() override;
 
  private:

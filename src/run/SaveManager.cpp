@@ -159,6 +159,7 @@ bool SaveManager::HasExistingSave() { return Files::Exists(SavePath()); }
 bool SaveManager::DeleteSave() {
   if (MacroSaveManager* progress = MacroSaveManager::TryGetInstance();
       progress && !progress->RecordUnrecorded()) {
+    if (!HasExistingSave()) return true;
     Log::Warning("{} is kept for the wins that the progress file lacks", SavePath().string());
     return false;
   }
@@ -166,10 +167,25 @@ bool SaveManager::DeleteSave() {
   return true;
 }
 
-void SaveManager::SaveGame() {
+std::filesystem::path SaveManager::FinishedRunPath() { return Files::DataPath("finished_run.json"); }
+
+void SaveManager::SetAsideFinishedRun() {
+  if (!HasExistingSave()) return;
+  if (RecordFile::Move(SavePath(), FinishedRunPath())) {
+    return Log::Warning("{} is kept as {} for the wins that the progress file lacks", SavePath().string(),
+                        FinishedRunPath().filename().string());
+  }
+  // Its run is over. The wins that it carries are still in memory, and the next run's file takes them on.
+  RecordFile::Delete(SavePath());
+}
+
+bool SaveManager::SaveGame() {
   Log::Info("=== Starting Save Process ===");
   const GameManager& game = GameManager::Instance();
-  if (!game.CurrentSaveData) return Log::Warning("No current SaveData in GameManager to save!");
+  if (!game.CurrentSaveData) {
+    Log::Warning("No current SaveData in GameManager to save!");
+    return false;
+  }
 
   const Files::Outcome saved = RecordFile::Write(SavePath(), "Error saving game: ", [&game] {
     SaveData& run = *game.CurrentSaveData;
@@ -184,18 +200,21 @@ void SaveManager::SaveGame() {
     Log::Info("Save data JSON:\n{}", text);
     return text;
   });
-  if (saved != Files::Outcome::Failed) Log::Info("Game saved successfully to: {}", SavePath().string());
+  if (saved == Files::Outcome::Failed) return false;
+  Log::Info("Game saved successfully to: {}", SavePath().string());
+  return true;
 }
 
-void SaveManager::SaveGame(SaveData& saveData) {
+bool SaveManager::SaveGame(SaveData& saveData) {
   const auto toJson = [&saveData] {
     CarryUnrecordedWins(saveData);
     return saveData.ToJson();
   };
   if (RecordFile::Write(SavePath(), "[SaveManager] Error saving game: ", toJson) == Files::Outcome::Failed)
-    return;
+    return false;
   Log::Info("Game saved successfully to: {}", SavePath().string());
   Log::Info("=== Save Process Complete ===");
+  return true;
 }
 
 std::optional<SaveData> SaveManager::LoadGame() {

@@ -64,6 +64,29 @@ class SaveTest : public GameTest {
       if (step == failing) throw std::runtime_error("The disk is full.");
     };
   }
+  static void FailTheProgressOnly() {
+    // Each write drafts under a name of its own, which begins with the file's.
+    Files::AfterReplaceStep = [](Files::ReplaceStep step) {
+      const fs::path progress = MacroSaveData::SavePath();
+      const auto isItsDraft = [&](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        return name.starts_with(progress.filename().string() + ".") && name.ends_with(".tmp");
+      };
+      if (step == Files::ReplaceStep::Opened &&
+          std::ranges::any_of(fs::directory_iterator(progress.parent_path()), isItsDraft)) {
+        throw std::runtime_error("No room.");
+      }
+    };
+  }
+  // Wins the run's last match, standing before it, up to the summary.
+  void WinTheRun() {
+    Walk();
+    WinMatch();
+    Await("the summary", [this] { return game->CanReach("RestartButton"); });
+    EXPECT_EQ(EndRound::Instance().TitleText->Text, "You Win!");
+    ExpectError("Error saving macro save: No room.");
+    EXPECT_TRUE(EndRound::Instance().ProgressNotSaved->IsActiveInScene());
+  }
 
   void LoadText(const std::string& text) {
     Files::Replace(SaveManager::SavePath(), text);
@@ -300,6 +323,13 @@ TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsItsRunUntilItIsOnDisk) {
   EXPECT_TRUE(progressNotSaved());
   EXPECT_TRUE(SaveManager::HasExistingSave());
 
+  // New Run begins a run of its own, although its file cannot be written.
+  ClickWhenReady("RestartButton");
+  Await("the new run", [] { return Walker().IsBoardInView(); });
+  EXPECT_EQ(Walker().BoardIndex, 0);
+  EXPECT_EQ(Walker().Distance(), 0);
+  log.Errors.clear();
+
   // Continue plays the last board again, and the disk is still full.
   QuitAndContinue();
   EXPECT_EQ(Walker().PlayerCoordinates, Vec2Int(3, 2));
@@ -319,20 +349,6 @@ TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsItsRunUntilItIsOnDisk) {
 
 // Only the progress file's write fails, as when the disk has room for anything but it.
 TEST_F(SaveTest, AWinThatOnlyItsProgressCannotTakeOutlastsEveryWayOfLeavingIt) {
-  const auto failTheProgressOnly = [] {
-    // Each write drafts under a name of its own, which begins with the file's.
-    Files::AfterReplaceStep = [](Files::ReplaceStep step) {
-      const fs::path progress = MacroSaveData::SavePath();
-      const auto isItsDraft = [&](const fs::directory_entry& entry) {
-        const std::string name = entry.path().filename().string();
-        return name.starts_with(progress.filename().string() + ".") && name.ends_with(".tmp");
-      };
-      if (step == Files::ReplaceStep::Opened &&
-          std::ranges::any_of(fs::directory_iterator(progress.parent_path()), isItsDraft)) {
-        throw std::runtime_error("No room.");
-      }
-    };
-  };
   struct Way {
     const char* Name;
     std::vector<const char*> Buttons;  // pressed on the summary and after it
@@ -340,17 +356,12 @@ TEST_F(SaveTest, AWinThatOnlyItsProgressCannotTakeOutlastsEveryWayOfLeavingIt) {
   };
   for (const Way& way :
        {Way{"New Run on the summary", {"RestartButton"}, true},
-        Way{"New Run on the title screen", {"SummaryMenuButton", "PlayButton", "New Run", "StartButton"}, true},
-        Way{"the title screen and Continue", {"SummaryMenuButton", "PlayButton", "StartButton"}, false},
-        Way{"quitting at the summary", {}, false}}) {
+        Way{"New Run on the title screen", {"SummaryMenuButton", "PlayButton", "StartButton"}, true},
+        Way{"the title screen", {"SummaryMenuButton"}, false}, Way{"quitting at the summary", {}, false}}) {
     SCOPED_TRACE(way.Name);
     StartRun([](SaveData& save) { StandAt(save, 3, 3, 2); });
-    failTheProgressOnly();
-    Walk();
-    WinMatch();
-    Await("the summary", [this] { return game->CanReach("RestartButton"); });
-    ExpectError("Error saving macro save: No room.");
-    EXPECT_TRUE(EndRound::Instance().ProgressNotSaved->IsActiveInScene());
+    FailTheProgressOnly();
+    WinTheRun();
     for (const char* button : way.Buttons) {
       ClickWhenReady(button);
       game->Wait(0.5f);
@@ -361,12 +372,71 @@ TEST_F(SaveTest, AWinThatOnlyItsProgressCannotTakeOutlastsEveryWayOfLeavingIt) {
       EXPECT_EQ(Saved().CurrentBoardIndex, 0);
     }
 
-    // Quit, and start again once the progress file can be written.
+    // Quit, and start again once the progress file can be written. The won run is not there to continue.
     game->Relaunch([] { Files::AfterReplaceStep = nullptr; });
     EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+    EXPECT_EQ(SaveManager::HasExistingSave(), way.NewRun);
+    EXPECT_FALSE(fs::exists(SaveManager::FinishedRunPath()));
     game->Relaunch();
     EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
   }
+}
+
+// A win waits in the run's files while the progress file can't take it. The next run is lost, whatever the disk
+// does meanwhile: short of room for any new file, it can still rename and remove one.
+TEST_F(SaveTest, ALostRunIsNeverContinuedAndTheWinThatWaitedIsRecordedLater) {
+  struct Case {
+    const char* Name;
+    bool FullBeforeNewRun;  // else only the progress file fails, until:
+    bool FullAfterNewRun;
+  };
+  for (const Case& test : {Case{"only the progress file fails", false, false},
+                           Case{"the disk fills up during the next run", false, true},
+                           Case{"the disk is full from New Run on", true, true}}) {
+    SCOPED_TRACE(test.Name);
+    StartRun([](SaveData& save) { StandAt(save, 3, 3, 2); });
+    FailTheProgressOnly();
+    WinTheRun();
+    if (test.FullBeforeNewRun) FailWritesAt(Files::ReplaceStep::Opened);
+    ClickWhenReady("RestartButton");
+    Await("the new run", [] { return Walker().IsBoardInView() && Walker().Distance() == 0; });
+    if (test.FullAfterNewRun) FailWritesAt(Files::ReplaceStep::Opened);
+
+    // The new run's boards are its own: its first cell to the right is made a match, if it is not one.
+    Game().maxWords = 1;
+    Walker().NextSlot(LevelManager::Direction::Right)->SetType(LevelManager::Type::Enemy);
+    Walk();
+    PlayWord("cat");
+    Await("the summary", [this] { return game->CanReach("RestartButton"); });
+    EXPECT_EQ(EndRound::Instance().TitleText->Text, "Game Over");
+    log.Errors.clear();
+
+    game->Relaunch([] { Files::AfterReplaceStep = nullptr; });
+    EXPECT_FALSE(SaveManager::HasExistingSave());
+    EXPECT_FALSE(game->CanReach("Continue"));
+    EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+    EXPECT_FALSE(fs::exists(SaveManager::FinishedRunPath()));
+    game->Relaunch();
+    EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+  }
+}
+
+// The game writes a win once a tray and tier; a file may say anything.
+TEST_F(SaveTest, OnlyTheWaitingWinsOfTraysAndTiersOfTheGameAreRecorded) {
+  Launch();
+  SaveData finished;
+  finished.UnrecordedWins = {
+      {"Nope", DifficultyTier::Novice, true},     {"Volt", DifficultyTier{9}, true},
+      {"Volt", DifficultyTier::Adept, true},      {"Volt", DifficultyTier::Adept, true},
+      {"Starter", DifficultyTier::Genius, false}, {"Starter", DifficultyTier::Genius, true}};
+  Files::Replace(SaveManager::FinishedRunPath(), finished.ToJson());
+  game->Relaunch();
+  const auto& completions = MacroSaveManager::Instance().CurrentMacroData().Completions;
+  ASSERT_EQ(completions.size(), 1u);
+  EXPECT_EQ(completions[0].TrayName, "Volt");
+  EXPECT_EQ(completions[0].Difficulty, DifficultyTier::Adept);
+  EXPECT_EQ(log.Count("2 waiting wins name no tray or tier of the game, and are dropped"), 1);
+  EXPECT_FALSE(fs::exists(SaveManager::FinishedRunPath()));
 }
 
 TEST_F(SaveTest, TheFirstSaveThatFailsInALaunchIsToldOnce) {
