@@ -80,6 +80,8 @@ void Auditor::WatchNewScene() {
     event.LevelCompleted.Remove(_game);
     event.LevelCompleted.Add(_game, [this] { _eventIsRunning = false; });
   });
+  // A whole shop may pass between two looks: one click buys a tile, the next leaves.
+  ShopManager::Instance().OnShopOpened.Add(_game, [this] { _tilesMayAppear = true; });
   Item::AnyItemUsed.Add(_game, [this](const Item& item) {
     Met.insert(item.Name);
     _tilesMayVanish |= item.Name == "Trash";
