@@ -99,6 +99,27 @@ TEST_F(DataFolderTest, AFileInItsPlaceStopsTheStartAndSaysSo) {
               HasSubstr("Cannot make a folder"));
 }
 
+// Whatever stands where the lock belongs is named, and the player is told what to do about it.
+TEST_F(DataFolderTest, WhatIsInTheWayOfTheLockIsNamed) {
+  const fs::path lock = folder / ".lock";
+  Files::Replace(folder / "file", "");
+  const std::pair<const char*, std::function<void()>> plants[] = {
+      {"a folder", [&] { fs::create_directories(lock / "inside"); }},
+      {"a link", [&] { fs::create_symlink(folder / "file", lock); }},
+      {"a link", [&] { fs::create_symlink(folder / "nothing", lock); }},
+  };
+  for (const auto& [plant, make] : plants) {
+    SCOPED_TRACE(plant);
+    make();
+    EXPECT_EQ(
+        ErrorOf([&] { const DataFolderHold hold(folder); }),
+        fmt::format("Cannot keep the saved games in {}: {} named .lock is in the way there. Move it away, and "
+                    "start the game again.",
+                    folder.string(), plant));
+    fs::remove_all(lock);
+  }
+}
+
 // A draft that no live writer can be making is no use to anyone: one of a writer that has gone, one under the
 // starting process's own number, which an earlier process had, and one under the name that drafts once had.
 // Another live process's draft is still being written, for all that the start can tell.
