@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <string>
@@ -98,25 +99,53 @@ TEST_F(DataFolderTest, AFileInItsPlaceStopsTheStartAndSaysSo) {
               HasSubstr("Cannot make a folder"));
 }
 
-// A draft of a writer that has gone is no use to anyone; a live writer's is still being written.
+// Whatever stands where the lock belongs is named, and the player is told what to do about it.
+TEST_F(DataFolderTest, WhatIsInTheWayOfTheLockIsNamed) {
+  const fs::path lock = folder / ".lock";
+  Files::Replace(folder / "file", "");
+  const std::pair<const char*, std::function<void()>> plants[] = {
+      {"a folder", [&] { fs::create_directories(lock / "inside"); }},
+      {"a link", [&] { fs::create_symlink(folder / "file", lock); }},
+      {"a link", [&] { fs::create_symlink(folder / "nothing", lock); }},
+  };
+  for (const auto& [plant, make] : plants) {
+    SCOPED_TRACE(plant);
+    make();
+    EXPECT_EQ(
+        ErrorOf([&] { const DataFolderHold hold(folder); }),
+        fmt::format("Cannot keep the saved games in {}: {} named .lock is in the way there. Move it away, and "
+                    "start the game again.",
+                    folder.string(), plant));
+    fs::remove_all(lock);
+  }
+}
+
+// A draft that no live writer can be making is no use to anyone: one of a writer that has gone, one under the
+// starting process's own number, which an earlier process had, and one under the name that drafts once had.
+// Another live process's draft is still being written, for all that the start can tell.
 TEST_F(DataFolderTest, HoldingItClearsTheDraftsOfWritersThatAreGone) {
   const pid_t gone = fork();
   if (gone == 0) std::_Exit(EXIT_SUCCESS);
   ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
-  const std::string dead = fmt::format("gamesave.json.{}.1.tmp", gone);
-  const std::string live = fmt::format("gamesave.json.{}.1.tmp", getppid());
-  const char* others[] = {"gamesave.json.tmp", "notes.1.tmp", "gamesave.json.x.1.tmp", "gamesave.json"};
-  for (const std::string& name : {dead, live}) Files::Replace(folder / name, "draft");
-  for (const char* name : others) Files::Replace(folder / name, "theirs");
+  const std::string cleared[] = {fmt::format("gamesave.json.{}.1.tmp", gone),
+                                 fmt::format("gamesave.json.{}.1.tmp", getpid()), "gamesave.json.tmp",
+                                 "notes.1.tmp", "gamesave.json.x.1.tmp"};
+  const std::string kept[] = {fmt::format("gamesave.json.{}.1.tmp", getppid()), "gamesave.json",
+                              "notes.tmp.txt"};
+  for (const std::string& name : cleared) std::ofstream(folder / name) << "draft";
+  for (const std::string& name : kept) std::ofstream(folder / name) << "theirs";
   fs::create_directory(folder / fmt::format("kept.{}.2.tmp", gone));
+  fs::create_symlink(folder / "gamesave.json", folder / "linked.tmp");
 
   const Log::Capture log;
   const DataFolderHold hold(folder);
-  EXPECT_FALSE(fs::exists(folder / dead));
-  EXPECT_TRUE(log.Contains("Removed " + dead));
-  EXPECT_TRUE(fs::exists(folder / live));
-  for (const char* name : others) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  for (const std::string& name : cleared) {
+    EXPECT_FALSE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(log.Contains("Removed " + name)) << name;
+  }
+  for (const std::string& name : kept) EXPECT_EQ(Files::Read(folder / name), "theirs") << name;
   EXPECT_TRUE(fs::is_directory(folder / fmt::format("kept.{}.2.tmp", gone)));
+  EXPECT_TRUE(fs::is_symlink(folder / "linked.tmp"));
 }
 
 // Several processes that save one file at once: a reader always finds one of their texts whole, and no write

@@ -1,9 +1,13 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -28,6 +32,22 @@ class StorageTest : public testing::Test {
       if (step == fatal) std::_Exit(9);
     };
     Files::Replace(file, "the new and longer text");
+  }
+
+  // Where the next write of `file` drafts: this process numbers its drafts one after another.
+  fs::path NextDraft() const {
+    const fs::path probe = folder / "probe";
+    long count = 0;
+    Files::AfterReplaceStep = [&](ReplaceStep step) {
+      if (step != ReplaceStep::Opened) return;
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        std::sscanf(entry.path().filename().c_str(), "probe.%*d.%ld.tmp", &count);
+    };
+    Files::Replace(probe, "");
+    Files::AfterReplaceStep = {};
+    fs::remove(probe);
+    EXPECT_GT(count, 0) << "No draft of the probe was seen";
+    return fs::path(file) += fmt::format(".{}.{}.tmp", getpid(), count + 1);
   }
 
   const ScratchFolder scratch{"storage"};
@@ -67,26 +87,29 @@ TEST_F(StorageTest, AFolderThatCannotBeSyncedStillGetsTheNewText) {
   EXPECT_EQ(Files::Replace(file, "newer"), Files::Outcome::Done);
 }
 
-// Whatever is found under the name that drafts once had, the text goes into a file of the game's own and
-// nowhere else, and nothing there stands in the way.
+// Whatever was left under the name that the next draft takes, as by an earlier process under the same number,
+// the text goes into a new file of the game's own and nowhere else, and nothing there stands in the way.
 TEST_F(StorageTest, TheDraftIsNeverWrittenThroughWhatWasLeftInItsPlace) {
-  const fs::path draft = folder / "file.txt.tmp";
   const fs::path elsewhere = folder / "elsewhere.txt";
+  fs::path draft;
+  const auto textOf = [](const fs::path& path) { return Files::Exists(path) ? Files::Read(path) : "missing"; };
   const std::pair<const char*, std::function<void()>> plants[] = {
       {"a link", [&] { fs::create_symlink(elsewhere, draft); }},
       {"a link to nothing", [&] { fs::create_symlink(folder / "nothing", draft); }},
       {"a second name of another file", [&] { fs::create_hard_link(elsewhere, draft); }},
-      {"an old draft", [&] { Files::Replace(draft, "stale and longer"); }},
+      {"an old draft", [&] { std::ofstream(draft) << "stale, and longer than the new text"; }},
       {"a folder", [&] { fs::create_directories(draft / "inside"); }},
   };
   for (const auto& [plant, make] : plants) {
     SCOPED_TRACE(plant);
     Files::Replace(elsewhere, "theirs");
+    draft = NextDraft();
     make();
-    Files::Replace(file, "ours");
-    Files::Replace(file, "ours again");
-    EXPECT_EQ(Files::Read(elsewhere), "theirs");
-    EXPECT_EQ(Files::Read(file), "ours again");
+    EXPECT_NO_THROW(Files::Replace(file, "ours"));
+    EXPECT_EQ(textOf(file), "ours");
+    EXPECT_NO_THROW(Files::Replace(file, "ours again"));
+    EXPECT_EQ(textOf(elsewhere), "theirs");
+    EXPECT_EQ(textOf(file), "ours again");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     EXPECT_FALSE(fs::exists(folder / "nothing"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 3)

@@ -164,7 +164,8 @@ TEST_F(ExecutableTest, KilledWhileSavingItLeavesARunThatLoads) {
     LocateTitleButtons();
     const fs::path save = SaveManager::SavePath();
     const std::string before = Files::Read(save);
-    std::ofstream(fs::path(save) += ".tmp") << "{\"left by a crash of an older game";
+    const fs::path oldDraft = fs::path(save) += ".tmp";
+    std::ofstream(oldDraft) << "{\"left by a crash of an older game";
 
     ContinueInWindow();
     const Tripwire pause(process->Id(), SIGSTOP);
@@ -187,6 +188,8 @@ TEST_F(ExecutableTest, KilledWhileSavingItLeavesARunThatLoads) {
     const int status = process->RepeatUntilEnded("");
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     EXPECT_THAT(process->Log(), testing::EndsWith("}\n")) << "It should have died between logging and saving";
+
+    EXPECT_FALSE(Files::Exists(oldDraft)) << "The start clears a draft of the older game";
 
     // What is left on the disk tells how far the save got.
     const bool isDrafted = Files::Exists(draft);

@@ -73,6 +73,12 @@ grep -q "no sound device" $log
 mkdir -p taken
 touch taken/odds-and-words
 XDG_DATA_HOME=$scratch/taken refuses "something else is in the way" "$game"
+# What stands where the lock belongs is named, with what to do about it.
+mkdir -p locked/odds-and-words/.lock
+XDG_DATA_HOME=$scratch/locked refuses "a folder named .lock is in the way there. Move it away" "$game"
+rmdir locked/odds-and-words/.lock
+ln -s elsewhere locked/odds-and-words/.lock
+XDG_DATA_HOME=$scratch/locked refuses "a link named .lock is in the way there. Move it away" "$game"
 # An empty or relative XDG_DATA_HOME counts as unset.
 log=home/.local/share/odds-and-words/log.txt
 starts HOME="$scratch/home" XDG_DATA_HOME=
@@ -97,6 +103,13 @@ else
   chmod 000 denied/odds-and-words
   XDG_DATA_HOME=$scratch/denied refuses "the game may not write there" "${as_user[@]}" "$game"
   chmod 700 denied/odds-and-words
+  # In a folder of the player's own, only the lock may not be opened.
+  mkdir -p theirs/odds-and-words
+  [[ -n ${as_user[*]} ]] && chown nobody:nogroup theirs/odds-and-words
+  touch theirs/odds-and-words/.lock
+  chmod 000 theirs/odds-and-words/.lock
+  XDG_DATA_HOME=$scratch/theirs refuses "the game may not open the file .lock there. Move it away" "${as_user[@]}" \
+    "$game"
 fi
 
 # One copy of the game at a time plays on a data folder, and a copy that is killed lets go of it.

@@ -52,6 +52,28 @@ std::string CauseOf(int error) {
       fmt::format("Cannot keep the saved games in {}: {}.", folder.string(), CauseOf(error)));
 }
 
+// The lock cannot be opened. What stands in its place is named, and what to do about it: the player may write
+// in the folder, and so can move it away. Only the file's name is given, as a message box shows it all on one
+// line.
+[[noreturn]] void RefuseLock(const fs::path& folder, int error) {
+  struct stat status {};
+  if (lstat((folder / kLockName).c_str(), &status) != 0) Refuse(folder, error);
+  std::string what;
+  if (S_ISDIR(status.st_mode)) {
+    what = fmt::format("a folder named {} is in the way there", kLockName);
+  } else if (S_ISLNK(status.st_mode)) {
+    what = fmt::format("a link named {} is in the way there", kLockName);
+  } else if (!S_ISREG(status.st_mode)) {
+    what = fmt::format("something named {} that is no file is in the way there", kLockName);
+  } else if (error == EACCES || error == EPERM) {
+    what = fmt::format("the game may not open the file {} there", kLockName);
+  } else {
+    Refuse(folder, error);
+  }
+  throw std::runtime_error(fmt::format(
+      "Cannot keep the saved games in {}: {}. Move it away, and start the game again.", folder.string(), what));
+}
+
 // Each folder that is missing on the way is made for the player alone.
 void MakeFolder(const fs::path& folder) {
   fs::path made;
@@ -79,7 +101,7 @@ DataFolderHold::DataFolderHold(const fs::path& folder) {
   if (!S_ISDIR(status.st_mode)) Refuse(folder, ENOTDIR);
   if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) Refuse(folder, errno);
   _descriptor = open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (_descriptor < 0) Refuse(folder, errno);
+  if (_descriptor < 0) RefuseLock(folder, errno);
   if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     if (error == EWOULDBLOCK) {

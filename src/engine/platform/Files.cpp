@@ -121,6 +121,16 @@ std::optional<pid_t> WriterOf(std::string_view name) {
   return static_cast<pid_t>(writer->first);
 }
 
+// Whether no live writer can be making the draft of this name. A live process's number is taken as its own,
+// even when it has come round again after a restart and the draft is in truth an old one: the two cannot be
+// told apart. This process has written nothing in the folder yet, and nobody writes NAME.tmp any more, the
+// name that drafts had before they were numbered.
+bool IsLeftOver(std::string_view name) {
+  if (!name.ends_with(kDraftEnd)) return false;
+  const std::optional<pid_t> writer = WriterOf(name);
+  return !writer || *writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH);
+}
+
 // A file made for one write alone. Unless it is put in place, it goes again, and only a writer that dies
 // leaves it behind.
 class Draft {
@@ -202,9 +212,7 @@ void ClearDeadDrafts(const fs::path& folder) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
-    const std::optional<pid_t> writer = WriterOf(name);
-    if (!writer || *writer == getpid() || kill(*writer, 0) == 0 || errno != ESRCH) continue;
-    if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+    if (!IsLeftOver(name) || !entry.is_regular_file(error) || entry.is_symlink(error)) continue;
     if (unlink(entry.path().c_str()) == 0)
       Log::Info("Removed {}, a draft left by a writer that has gone", name);
   }

@@ -29,7 +29,9 @@ enum class Outcome {
 // write drafts into a new file, NAME.PROCESS.COUNT.tmp, so that writers never meet in each other's drafts, and
 // nothing left under any name blocks the next write. A failed folder sync is logged as a warning.
 Outcome Replace(const std::filesystem::path& path, std::string_view text);
-// Removes the drafts in the folder that were left by writers that are gone. Those of live ones are theirs.
+// Removes the drafts in the folder that were left by writers that are gone: those of processes that have
+// ended, the old-style NAME.tmp, and any under this process's own number, so it must come before this process
+// writes there. Those of other live processes are theirs.
 void ClearDeadDrafts(const std::filesystem::path& folder);
 void Delete(const std::filesystem::path& path);  // a missing file is no failure
 // Renames the file over whatever file stands at `to`, which needs no room on the disk. A failed folder sync is
