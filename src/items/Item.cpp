@@ -1,5 +1,7 @@
 #include "items/Item.h"
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -124,6 +126,17 @@ void Item::ShelveOffer() {
   Enabled = true;
 }
 
+// A knick-knack is on the shelf that the scorer walks, and that other knick-knacks read. Nothing reads the
+// consumables, but a knick-knack may count the money that one fetches.
+std::string Item::NotSellableReason() const {
+  const auto readsTheMoney = [](const Item* held) { return held && held->ReadsTheMoney(); };
+  const auto& knickKnacks = PersistentZone::Instance().draggables;
+  return std::string(WaitForTheScoredWord(!IsConsumable || std::ranges::any_of(knickKnacks, readsTheMoney)));
+}
+
+// The scorer takes the knick-knacks from left to right, and a Joker copies its neighbour.
+bool Item::CanChangePlace() const { return WaitForTheScoredWord(!IsConsumable).empty(); }
+
 Tween Item::Sell() {
   if (!GetDestinationZone().Contains(this)) return NoopTween();
   LeaveZone();
@@ -221,7 +234,7 @@ void Item::SetUsableButton(bool value) {
 void Item::RefreshPanel() {
   if (!Wrapper) return;
   Wrapper->RefreshPrice();
-  SetUsableButton(IsUsable());
+  Wrapper->RefreshButtons();
 }
 
 void Item::ClosePanel() {

@@ -68,6 +68,8 @@ class Item : public Draggable, public IScoreModifier {
   ScoreEffect Apply(const TileGroup& word) override { return Estimate(word); }
   // False promises that Estimate adds the same whatever word it is shown, so a search through words asks once.
   virtual bool ReadsLetters() const { return true; }
+  // Whether Estimate counts the player's money, which any sale changes.
+  virtual bool ReadsTheMoney() const { return false; }
   virtual float GetLetterPointMultiplier(char) const { return 1; }
   // A consumable's effect. The item has already left its zone; its object lasts until the animation ends.
   virtual Tween ApplyEffect(MatchManager&) { return {}; }
@@ -78,6 +80,8 @@ class Item : public Draggable, public IScoreModifier {
   Tween Sell() override;
   Tween Use() override;
   bool IsUsable() const override;
+  std::string NotSellableReason() const override;
+  bool CanChangePlace() const override;
   int GetBuyPrice() const override { return Price; }
   int GetSellPrice() const override;
   ItemShelf& GetDestinationZone() const;
@@ -108,6 +112,11 @@ class Item : public Draggable, public IScoreModifier {
   static bool IsMatchRunning();
   // A hand is being dealt or a word scored.
   static bool AreTilesBusy();
+  // Whatever could change the word being scored waits until it is scored, so that the moment of a player's
+  // move makes no difference to that word. Empty when it need not wait.
+  static std::string_view WaitForTheScoredWord(bool reachesIt) {
+    return reachesIt && AreTilesBusy() ? kTilesAreBusy : "";
+  }
 
   Prefab<DraggableVisual> GetVisualPrefab() const override;
   Object* GetVisualParent() const override;

@@ -15,6 +15,12 @@ void ItemWrapper::RefreshPrice() {
   if (_item) CostLabel->Text = std::to_string(_item->GetSellPrice());
 }
 
+void ItemWrapper::RefreshButtons() {
+  if (!_item) return;
+  SellButton->Interactable = _item->IsSellable();
+  _item->SetUsableButton(_item->IsUsable());
+}
+
 void ItemWrapper::Show() { Canvas->SetActive(true); }
 
 void ItemWrapper::Hide() { Canvas->SetActive(false); }
@@ -23,7 +29,7 @@ bool ItemWrapper::IsShown() const { return Canvas->IsActiveSelf(); }
 
 // Only one panel is ever open, so asking is cheap, and no item has to know what its usability depends on.
 void ItemWrapper::LateUpdate() {
-  if (_item && IsShown()) _item->SetUsableButton(_item->IsUsable());
+  if (IsShown()) RefreshButtons();
 }
 
 }  // namespace odds

@@ -21,6 +21,8 @@ class ItemWrapper : public Component {
 
   void SetItem(Item& item);
   void RefreshPrice();
+  // Its buttons can be pressed exactly when their actions would go.
+  void RefreshButtons();
   void Show();
   void Hide();
   bool IsShown() const;

@@ -16,6 +16,11 @@ void Open(MobileActionZone& zone, int cost, const std::string& action, const std
   zone.Activate(cost, action);
 }
 
+// A refused action says why in place of what it would do, and what it would cost.
+void OpenOrRefuse(MobileActionZone& zone, const std::string& reason, int cost, const std::string& action) {
+  reason.empty() ? Open(zone, cost, action) : Open(zone, kNoCost, "", reason);
+}
+
 }  // namespace
 
 // What was being dragged may have been destroyed, and will then never be let go.
@@ -27,7 +32,9 @@ void ActionZoneManager::DraggableDragStart(Draggable& draggable) {
   activeDraggable = draggable;
   _isDragging = true;
   if (draggable.CanBeClaimed()) OpenBuyZone(draggable);
-  if (draggable.CanBeSold) SellZone->Activate(draggable.GetSellPrice(), "");
+  if (draggable.CanBeSold) {
+    OpenOrRefuse(*SellZone, draggable.NotSellableReason(), draggable.GetSellPrice(), "Sell");
+  }
   if (!draggable.IsOffer()) OpenUseZone(draggable);
 }
 
@@ -45,12 +52,11 @@ void ActionZoneManager::OpenBuyZone(Draggable& offer) {
   }
 }
 
+// One that is not usable, and does not say why, has no use target.
 void ActionZoneManager::OpenUseZone(Draggable& item) {
-  if (item.IsUsable()) {
-    Open(*UseZone, kNoCost, "Use");
-  } else if (const std::string reason = item.NotUsableReason(); !reason.empty()) {
-    Open(*UseZone, kNoCost, "", reason);
-  }
+  const bool usable = item.IsUsable();
+  const std::string reason = usable ? "" : item.NotUsableReason();
+  if (usable || !reason.empty()) OpenOrRefuse(*UseZone, reason, kNoCost, "Use");
 }
 
 void ActionZoneManager::DraggableEnteredZone(MobileActionZone& zone, Draggable&) {
@@ -79,7 +85,7 @@ bool ActionZoneManager::Perform(Draggable& draggable) {
     draggable.Use();
   } else if (activeZone == BuyZone && draggable.CanBeClaimed()) {
     draggable.Claim();
-  } else if (activeZone == SellZone && draggable.CanBeSold) {
+  } else if (activeZone == SellZone && draggable.IsSellable()) {
     draggable.Sell();
   } else {
     return false;

@@ -77,6 +77,11 @@ class Draggable : public Component, public PointerHandler {
   virtual Tween Use();
   virtual bool IsUsable() const { return false; }
   virtual std::string NotUsableReason() const { return ""; }
+  // Why it cannot be sold just now, though it is the player's to sell. Empty when it can.
+  virtual std::string NotSellableReason() const { return ""; }
+  bool IsSellable() const { return CanBeSold && NotSellableReason().empty(); }
+  // Whether its place in its zone may change just now. While it may not, dragging it moves no other.
+  virtual bool CanChangePlace() const { return true; }
   virtual int GetBuyPrice() const { return 0; }
   virtual int GetSellPrice() const { return 0; }
 

@@ -253,6 +253,7 @@ void DraggableZone<T>::TakeDragged(odds::BoxCollider& entering) {
 template <class T>
 void DraggableZone<T>::SwapWithCrossed() {
   T& held = *selectedDraggable;
+  if (!held.CanChangePlace()) return;
   T* crossed = FindSpecificTile([&](const T& other) {
     const float ahead = held.Position().x - other.Position().x;
     return ahead * static_cast<float>(held.ParentIndex() - other.ParentIndex()) < 0;

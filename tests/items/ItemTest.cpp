@@ -4,6 +4,7 @@
 #include "items/ItemDB.h"
 #include "items/ItemWrapper.h"
 #include "match/ConsumableZone.h"
+#include "match/MobileActionZone.h"
 #include "match/PersistentZone.h"
 #include "presentation/DraggableVisual.h"
 #include "presentation/TooltipManager.h"
@@ -237,7 +238,24 @@ TEST_F(Items, DamagedSavedValuesLeaveAKnickKnackAtItsStart) {
   ExpectError("Could not find prefab for item: 9-Ball");
 }
 
-class Selling : public BothPlatformsTest {};
+class Selling : public BothPlatformsTest {
+ protected:
+  // Lays the word and plays it, and leaves it being scored.
+  void StartScoring(std::string_view word, float seconds) {
+    SetHand(word);
+    Spell(word);
+    game->Press(Key::Return);
+    game->Wait(seconds);
+  }
+  // Drags it over its left-hand neighbour and lets go there.
+  void MoveLeft(Item& knickKnack) {
+    const auto held = PersistentZone::Instance().OrderedContents();
+    const auto place = std::ranges::find(held, &knickKnack, &Ref<Item>::Get);
+    ASSERT_TRUE(place != held.begin() && place != held.end()) << "nothing lies to its left";
+    game->Drag(knickKnack, place[-1]->Position() - Vec2(1, 0));
+    game->Wait(0.3f);
+  }
+};
 
 TEST_P(Selling, PaysHalfAndLeavesNoTraceOfAnyItem) {
   StartMatch();
@@ -254,6 +272,98 @@ TEST_P(Selling, PaysHalfAndLeavesNoTraceOfAnyItem) {
     EXPECT_EQ(Portrait(), before);
     EXPECT_EQ(Match().CurrentBlanks, blanks);
     EXPECT_EQ(Entity::LivingCount(), entities);
+  }
+}
+
+// While a word is scored, nothing that it reads can be sold or moved, so that the moment of a sale or a move
+// makes no difference to that word. Once it is scored, all goes as before.
+TEST_P(Selling, WhatTheScoredWordReadsWaitsUntilItIsScored) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> held;
+    const char* handled;
+    bool isMove;
+    bool waits;
+    std::vector<std::string> after;  // the shelves once it has gone
+    int pays;
+  };
+  const Case cases[] = {
+      {"selling a knick-knack", {"Steak"}, "Steak", false, true, {}, 2},
+      // The Joker copies its left-hand neighbour on its turn.
+      {"reordering the knick-knacks", {"Steak", "Joker"}, "Joker", true, true, {"Joker", "Steak"}, 0},
+      {"selling a sticker that a Purse counts", {"Purse", "Chili"}, "Chili", false, true, {"Purse"}, 1},
+      {"selling a sticker", {"Steak", "Chili"}, "Chili", false, false, {"Steak"}, 1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    StartMatch();
+    for (const char* name : test.held) Grant(name);
+    Item* knickKnack = PersistentZone::Instance().GetItem(test.handled);
+    const Ref<Item> handled = knickKnack ? knickKnack : ConsumableZone::Instance().GetItem(test.handled);
+    const auto handle = [&] { test.isMove ? MoveLeft(*handled) : Sell(*handled); };
+    const uint64_t alone = PlayWord("cat");
+    const std::vector<std::string> before = HeldItems();
+    const int money = Game().Money;
+
+    StartScoring("cat", 0.2f);
+    handle();
+    if (test.waits) {
+      EXPECT_EQ(HeldItems(), before);
+      EXPECT_EQ(Game().Money, money);
+      ASSERT_TRUE(handled);
+      EXPECT_EQ(handled->LocalPosition(), Vec2()) << "back in its slot";
+    } else {
+      EXPECT_EQ(HeldItems(), test.after);
+    }
+    Settle();
+    EXPECT_EQ(Match().Score, 2 * alone) << "the word scored as it would have without";
+    if (test.waits) handle();
+    EXPECT_EQ(HeldItems(), test.after);
+    EXPECT_EQ(Game().Money, money + test.pays);
+  }
+}
+
+// The refusal is shown as a sticker's is: the target says why, and the panel's button cannot be pressed. The
+// tooltips can still be read.
+TEST_P(Selling, ASaleThatMustWaitSaysSo) {
+  StartMatch();
+  Item& steak = Grant("Steak");
+  // What the sell target says while the Steak is held over it. It is let go elsewhere.
+  const auto sellTarget = [&] {
+    const Vec2 start = game->PointOn(steak);
+    const MobileActionZone& target = *Scene::Find("SellZone")->Get<MobileActionZone>();
+    game->PointerDown(start);
+    game->MoveTo(target.Position());
+    game->Wait(0.1f);
+    std::string shown;
+    for (const Label* label : {target.ActionText.Get(), target.ReasonText.Get()}) {
+      if (label->Owner().IsActiveInScene()) shown += label->Text + "|";
+    }
+    game->MoveTo(start);
+    game->PointerUp();
+    game->Wait(0.3f);
+    return shown;
+  };
+  const auto sellButton = [&] {
+    if (!steak.Wrapper->IsShown()) game->Click(steak);
+    return steak.Wrapper->SellButton->CurrentState();
+  };
+  const auto tooltipShows = [&] {
+    game->Hover(steak);
+    return TooltipManager::Instance().IsShowing();
+  };
+
+  StartScoring("cat", 0.2f);
+  EXPECT_EQ(sellTarget(), "Wait for the tiles to settle|");
+  if (!options.Phone) {
+    EXPECT_EQ(sellButton(), Button::State::Disabled);
+  }
+  EXPECT_TRUE(tooltipShows());
+
+  Settle();
+  EXPECT_EQ(sellTarget(), "Sell|");
+  if (!options.Phone) {
+    EXPECT_NE(sellButton(), Button::State::Disabled);
   }
 }
 

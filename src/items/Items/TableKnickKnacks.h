@@ -66,6 +66,7 @@ class Chip : public TableKnickKnack {
 class Purse : public TableKnickKnack {
  public:
   std::string Description() const override;
+  bool ReadsTheMoney() const override { return true; }
   ScoreEffect Bonus() const override;
 };
 

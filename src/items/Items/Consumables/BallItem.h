@@ -14,7 +14,7 @@ class BallItem : public Item {
 
   std::string Description() const override;
   bool IsUsable() const override { return CanBeSold && Item::IsUsable(); }
-  std::string NotUsableReason() const override { return AreTilesBusy() ? kTilesAreBusy : ""; }
+  std::string NotUsableReason() const override { return std::string(WaitForTheScoredWord(true)); }
   Tween ApplyEffect(MatchManager& match) override;
 };
 

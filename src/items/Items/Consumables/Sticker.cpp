@@ -11,7 +11,8 @@ Tween Sticker::ApplyEffect(MatchManager& match) {
 }
 
 std::string Sticker::NotUsableReason() const {
-  return ReachesTheScoredWord() && AreTilesBusy() ? kTilesAreBusy : OwnRefusal();
+  const std::string_view wait = WaitForTheScoredWord(ReachesTheScoredWord());
+  return wait.empty() ? OwnRefusal() : std::string(wait);
 }
 
 }  // namespace odds
