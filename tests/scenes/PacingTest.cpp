@@ -4,35 +4,51 @@
 #include <vector>
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Renderer.h"
+#include "engine/platform/paint/FrameLoop.h"
 #include "engine/platform/paint/PresentPacer.h"
+#include "engine/time/Animate.h"
 #include "engine/time/Time.h"
 #include "support/GameTest.h"
 
 namespace odds {
 namespace {
 
-// Every frame that the game steps is drawn and offered to the pacer, as the window offers it, and the pacer's
-// answer is written down.
+// Stands in for the window: it keeps what the loop presented on it last.
+class Screen final : public FrameLoop::Screen {
+ public:
+  bool IsHidden() const override { return false; }
+  bool IsShowing() const override { return Presented > 0; }
+  void Repaint() override {}
+  void Show(const DrawList& picture, Painter::Pace /*pace*/) override {
+    Shown = picture;
+    ++Presented;
+  }
+
+  DrawList Shown;
+  int Presented = 0;
+};
+
+// Every frame that the game steps goes through the window's own loop, onto a screen that stands in for the
+// window, and what the screen then shows is written down beside what the world drew.
 class Pacing : public BothPlatformsTest {
  protected:
   struct Frame {
-    bool Changed;  // from the frame before
-    bool Presented;
-    PresentPacer::Difference Behind;  // what the window shows, from the frame
+    bool Changed;                     // from the frame before
+    bool Presented;                   // anything at all
+    bool Whole;                       // the screen shows the frame exactly
+    PresentPacer::Difference Behind;  // what the screen shows, from the frame
+    double At;                        // the world's time
   };
 
   void Watch() {
+    game->PresentOn(_screen);
     game->AroundFrame = [this](const std::function<void()>& frame) {
+      const int presented = _screen.Presented;
       frame();
-      World& world = World::Current();
-      world.Draw(_list);
-      const bool isNewScene = !std::exchange(_scene, world.SceneRoot());
-      const DrawList* picture = _pacer.Due(_list, world.Inputs().Frame(), isNewScene, Time::Now());
-      if (picture) {
-        _pacer.Presented(*picture, Time::Now());
-        _onShow = *picture;
-      }
-      frames.push_back({_list != _drawn, picture != nullptr, PresentPacer::Compare(_onShow, _list)});
+      World::Current().Draw(_list);
+      frames.push_back({_list != _drawn, _screen.Presented > presented, _list == _screen.Shown,
+                        PresentPacer::Compare(_screen.Shown, _list), Time::Now()});
       _drawn = _list;
     };
   }
@@ -41,7 +57,7 @@ class Pacing : public BothPlatformsTest {
     return static_cast<int>(std::ranges::count(watched, true, what));
   }
 
-  // Whether what the window shows never falls behind the frames by a step that can be seen.
+  // Whether what the screen shows never falls behind the frames by a step that can be seen.
   static testing::AssertionResult KeepsUp(const std::vector<Frame>& watched) {
     for (size_t i = 0; i < watched.size(); ++i) {
       const PresentPacer::Difference& behind = watched[i].Behind;
@@ -53,19 +69,29 @@ class Pacing : public BothPlatformsTest {
     return testing::AssertionSuccess();
   }
 
+  // The longest that the screen goes without showing a frame exactly, in seconds.
+  static double LongestShortOfWhole(const std::vector<Frame>& watched) {
+    double longest = 0;
+    double wholeAt = watched.front().At;
+    for (const Frame& frame : watched) {
+      if (frame.Whole) wholeAt = frame.At;
+      longest = std::max(longest, frame.At - wholeAt);
+    }
+    return longest;
+  }
+
   std::vector<Frame> frames;
 
  private:
-  PresentPacer _pacer;
+  Screen _screen;
   DrawList _list;
   DrawList _drawn;
-  DrawList _onShow;
-  Ref<Object> _scene;
 };
 
 // The logo bobs, the trinkets float and the cells pulse all the time, but fewer pictures of that look the same:
-// what the window shows never falls behind by a step that can be seen.
-TEST_P(Pacing, IdleMotionIsPresentedAtTheCalmRate) {
+// what the screen shows never falls behind by a step that can be seen. Whatever changes by too little to be
+// brought up to date on its own is caught up with all the rest at least every half second.
+TEST_P(Pacing, IdleMotionIsPresentedAtTheCalmRateAndInFullEveryHalfSecond) {
   const std::pair<const char*, std::function<void()>> screens[] = {
       {"the title screen", [&] { Launch(); }},
       {"the board", [&] { StartRun(); }},
@@ -81,6 +107,7 @@ TEST_P(Pacing, IdleMotionIsPresentedAtTheCalmRate) {
     EXPECT_LE(Count(frames, &Frame::Presented), kSeconds * PresentPacer::kCalmRate + 1) << screen;
     EXPECT_GE(Count(frames, &Frame::Presented), kSeconds * 4) << screen;
     EXPECT_TRUE(KeepsUp(frames)) << screen;
+    EXPECT_LE(LongestShortOfWhole(frames), PresentPacer::kLongestWait + 1. / PresentPacer::kCalmRate) << screen;
   }
 }
 
@@ -117,6 +144,29 @@ TEST_P(Pacing, WhatThePlayerDoesIsPresentedAtOnce) {
     for (size_t i = 0; i < frames.size(); ++i) {
       EXPECT_TRUE(frames[i].Presented || !frames[i].Changed) << gesture << ", frame " << i;
     }
+  }
+}
+
+// A tween that comes to an end is shown frame by frame, its slow last stretch and its very last frame included,
+// amid the idle motion of the title screen.
+TEST_P(Pacing, AnEndingTweenIsShownToItsLastFrame) {
+  Launch();
+  Object& button = *Target("PlayButton").Candidates().at(0);
+  Renderer& face = *button.GetAllBelow<Renderer>().at(0);
+  const std::pair<const char*, std::function<Tween()>> tweens[] = {
+      {"a slide", [&] { return Move(button, button.Position() + Vec2(1, 0), 1); }},
+      {"a fade", [&] { return Fade(face, 0.5f, 1); }},
+  };
+  Watch();
+  for (const auto& [tween, play] : tweens) {
+    game->Wait(1);
+    frames.clear();
+    size_t ended = 0;
+    play().OnComplete(&button, [&] { ended = frames.size(); });
+    game->Wait(1.5f);
+    ASSERT_GT(ended, 0u) << tween;
+    for (size_t i = 0; i <= ended; ++i)
+      EXPECT_TRUE(frames[i].Whole) << tween << ", frame " << i << " of " << ended;
   }
 }
 

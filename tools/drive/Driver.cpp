@@ -68,6 +68,19 @@ std::optional<Vec2> FindDestination(const Target& target, const Object* dragged)
   return std::nullopt;
 }
 
+// The window's loop in the driver's time: as many frames as are asked for, each as long as the driver's. Their
+// input is in the queue already.
+class Frames final : public FrameLoop::Clock, public FrameLoop::Events {
+ public:
+  Frames(int count, float seconds) : _count(count), _seconds(seconds) {}
+  float AwaitFrame() override { return _seconds; }
+  bool Read() override { return _count-- > 0; }
+
+ private:
+  int _count;
+  float _seconds;
+};
+
 [[noreturn]] void FailToReach(const Target& target) {
   const std::vector<Object*> candidates = target.Candidates();
   if (candidates.empty()) throw DriveError(fmt::format("There is no \"{}\"", target.Name()));
@@ -99,6 +112,7 @@ Driver::Driver(Options options, Launcher launcher)
 }
 
 Driver::~Driver() {
+  _loop.reset();
   _world.reset();
   std::error_code ignored;
   if (_ownsDataFolder) std::filesystem::remove_all(DataFolder(), ignored);
@@ -112,6 +126,7 @@ void Driver::Start() {
 }
 
 void Driver::Relaunch(const std::function<void()>& between) {
+  _loop.reset();
   _world.reset();
   if (between) between();
   Start();
@@ -231,8 +246,14 @@ void Driver::Send(InputEvent event) {
   Step();
 }
 
+void Driver::PresentOn(FrameLoop::Screen& screen) { _loop = std::make_unique<FrameLoop>(*_world, screen); }
+
 void Driver::Step(int frames) {
-  const auto frame = [this] { _world->Step(_options.FrameSeconds); };
+  const auto frame = [this] {
+    if (!_loop) return _world->Step(_options.FrameSeconds);
+    Frames one(1, _options.FrameSeconds);
+    _loop->Run(one, one);
+  };
   for (int i = 0; i < frames; ++i) AroundFrame ? AroundFrame(frame) : frame();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/paint/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "scenes/Launch.h"
 
@@ -85,6 +86,9 @@ class Driver {
   void Press(Key key);
 
   void SetFrameSeconds(float seconds) { _options.FrameSeconds = seconds; }
+  // From now until the game is launched again, every frame goes through the window's loop, which paints and
+  // presents on this screen what it finds due.
+  void PresentOn(FrameLoop::Screen& screen);
   // For measuring: it is handed each frame, and must play it.
   std::function<void(const std::function<void()>& frame)> AroundFrame;
   void Step(int frames = 1);
@@ -117,6 +121,7 @@ class Driver {
   bool _ownsDataFolder = false;
   HeadlessPlatform _platform;
   std::unique_ptr<World> _world;
+  std::unique_ptr<FrameLoop> _loop;
   Vec2 _pointer{};  // in the world
   bool _pointerIsDown = false;
 };

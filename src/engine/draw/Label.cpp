@@ -132,9 +132,13 @@ void Label::Emit(DrawList& list, const Affine& toScreen, float opacity) {
 
   const float em = FontSize * cache.Scale;
   const Affine emsToScreen = toScreen * Affine{{em, 0}, {0, em}};
-  const Affine before = _drawnOnFrame + 1 == Time::Frame() ? _drawnAt.value_or(emsToScreen) : emsToScreen;
+  // Where it stood on the frame before, however often either frame was drawn.
+  if (_drawnOnFrame != Time::Frame()) {
+    _drawnBefore = _drawnOnFrame + 1 == Time::Frame() ? _drawnAt : std::nullopt;
+    _drawnOnFrame = Time::Frame();
+  }
   _drawnAt = emsToScreen;
-  _drawnOnFrame = Time::Frame();
+  const Affine before = _drawnBefore.value_or(emsToScreen);
   if (std::abs(emsToScreen.Determinant()) < 1) return;
   const Raster raster = ChooseRaster(emsToScreen, before);
 

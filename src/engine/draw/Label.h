@@ -39,6 +39,7 @@ class Label : public Renderer {
 
   std::unique_ptr<Cache> _cache;
   std::optional<Affine> _drawnAt;
+  std::optional<Affine> _drawnBefore;
   uint64_t _drawnOnFrame = 0;
 };
 

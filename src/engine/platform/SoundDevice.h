@@ -24,6 +24,8 @@ class SoundDevice {
   virtual void SetPitch(int channel, float pitch) = 0;
   virtual void SetLooping(int channel, bool looping) = 0;
   virtual void SetVolume(std::string_view group, float decibels) = 0;
+  // Once a frame, after the world's step: tops up the sounds that are streamed rather than held whole.
+  virtual void FeedStreams() {}
 };
 
 }  // namespace odds

@@ -1,6 +1,8 @@
 #include "engine/time/Tween.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/time/Animation.h"
@@ -11,6 +13,8 @@ namespace {
 
 // In the order they were made: where two write the same value, the later one shows.
 std::vector<std::shared_ptr<Animation>> playing;
+// The frame in whose update a tween that comes to an end took its last step.
+std::optional<uint64_t> lastStepOn;
 
 std::shared_ptr<Animation> NewAnimation(float seconds) {
   auto animation = playing.emplace_back(std::make_shared<Animation>());
@@ -39,6 +43,10 @@ bool Moves(const Animation& animation) {
   return animation.Action.Apply || std::ranges::any_of(animation.Parts, [](const Animation::Part& part) {
            return !part.What->IsOver() && Moves(*part.What);
          });
+}
+
+bool IsEnding(const Animation& animation) {
+  return !animation.IsPart && !animation.Looping && !animation.IsOver() && Moves(animation);
 }
 
 }  // namespace
@@ -138,12 +146,16 @@ namespace Tweens {
 void Update() {
   for (size_t i = 0, count = playing.size(); i < count; ++i) {
     Animation& animation = *playing[i];
-    if (!animation.IsPart) animation.PlayTo(animation.StartedAt, Time::Now() - animation.StartedAt);
+    if (animation.IsPart) continue;
+    const bool isEnding = IsEnding(animation);
+    animation.PlayTo(animation.StartedAt, Time::Now() - animation.StartedAt);
+    if (isEnding && animation.IsOver()) lastStepOn = Time::Frame();
   }
   std::erase_if(playing, [](const auto& animation) { return animation->IsPart || animation->IsOver(); });
 }
 
 void Clear() {
+  lastStepOn.reset();
   for (const auto& animation : std::exchange(playing, {})) animation->Stop();
 }
 
@@ -157,9 +169,8 @@ void StopOrphans() {
 size_t Count() { return playing.size(); }
 
 bool AnyEnding() {
-  return std::ranges::any_of(playing, [](const auto& animation) {
-    return !animation->IsPart && !animation->Looping && !animation->IsOver() && Moves(*animation);
-  });
+  return lastStepOn == Time::Frame() ||
+         std::ranges::any_of(playing, [](const auto& animation) { return IsEnding(*animation); });
 }
 
 }  // namespace Tweens

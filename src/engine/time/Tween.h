@@ -72,7 +72,8 @@ void Clear();
 // through its parts. Once a scene's objects are gone, that is every tween of the scene, and only those.
 void StopOrphans();
 size_t Count();
-// Whether a tween that comes to an end, rather than an endless loop, is moving or fading anything.
+// Whether a tween that comes to an end, rather than an endless loop, is moving or fading anything, or took its
+// last step in this frame.
 bool AnyEnding();
 }  // namespace Tweens
 

@@ -20,14 +20,12 @@ class Speakers final : public SoundDevice {
   Speakers();
   ~Speakers() override;
 
-  // Once a frame.
-  void FeedStreams();
-
   void Play(const SoundRequest& request) override;
   void Stop(int channel) override;
   void SetPitch(int channel, float pitch) override;
   void SetLooping(int channel, bool looping) override;
   void SetVolume(std::string_view group, float decibels) override;
+  void FeedStreams() override;
 
  private:
   struct Voice {

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/paint/FrameLoop.h"
 #include "engine/platform/paint/Painter.h"
-#include "engine/platform/paint/PresentPacer.h"
 #include "engine/platform/sdl/FontFiles.h"
 #include "engine/platform/sdl/InputTranslator.h"
 #include "engine/platform/sdl/Png.h"
@@ -69,23 +70,27 @@ Window OpenWindow(const WindowSettings& settings) {
 }
 
 // Keeps frames to the target rate by sleeping.
-class FramePacer {
+class FramePacer final : public FrameLoop::Clock {
  public:
-  // Returns the seconds since the frame before.
-  float AwaitFrame() {
-    const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(Time::FrameRateTarget(), 1);
+  // The first frame takes no time.
+  float AwaitFrame() override {
+    if (!_last) {
+      _last = Steady::now();
+      return 0;
+    }
+    const auto period = Steady::duration(std::chrono::seconds(1)) / std::max(Time::FrameRateTarget(), 1);
     // Time lost in a stall is not made up for with hurried frames.
-    _due = std::max(_due + period, Clock::now());
+    _due = std::max(_due + period, Steady::now());
     std::this_thread::sleep_until(_due);
-    const Clock::time_point now = Clock::now();
-    return std::chrono::duration<float>(now - std::exchange(_last, now)).count();
+    const Steady::time_point now = Steady::now();
+    return std::chrono::duration<float>(now - *std::exchange(_last, now)).count();
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
+  using Steady = std::chrono::steady_clock;
 
-  Clock::time_point _due;
-  Clock::time_point _last = Clock::now();
+  Steady::time_point _due;
+  std::optional<Steady::time_point> _last;
 };
 
 std::filesystem::path TakePath(char* text, std::string_view failure) {
@@ -113,8 +118,17 @@ bool LosesPixels(const SDL_Event& event) {
 
 }  // namespace
 
-struct WindowPlatform::Devices {
+struct WindowPlatform::Devices final : FrameLoop::Screen {
   explicit Devices(const WindowSettings& settings) : Frame(OpenWindow(settings)), Fonts(settings.AssetFolder) {}
+
+  bool IsHidden() const override {
+    return (SDL_GetWindowFlags(Frame.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  }
+  bool IsShowing() const override { return Paint.IsShowing(); }
+  void Repaint() override { Paint.Repaint(); }
+  void Show(const DrawList& picture, Painter::Pace pace) override {
+    if (Paint.Paint(picture, pace)) Surface.Present();
+  }
 
   VideoSystem Video;
   Window Frame;
@@ -133,32 +147,22 @@ WindowPlatform::WindowPlatform(const WindowSettings& settings)
 WindowPlatform::~WindowPlatform() = default;
 
 void WindowPlatform::Run(World& world) {
-  InputTranslator translator(world.Inputs(), _forTouch);
-  DrawList list;
-  FramePacer pacer;
-  PresentPacer presenting;
-  Ref<Object> paintedScene;
+  // What the window hears, for the world's input queue.
+  class Events final : public FrameLoop::Events {
+   public:
+    Events(WindowPlatform& platform, World& world)
+        : _platform(platform), _translator(world.Inputs(), platform._forTouch) {}
+    bool Read() override { return _platform.ReadEvents(_translator); }
+
+   private:
+    WindowPlatform& _platform;
+    InputTranslator _translator;
+  };
+  Events events(*this, world);
+  FramePacer clock;
+  FrameLoop loop(world, *_devices);
   SDL_ShowWindow(_devices->Frame.get());
-  // A frame that would show what the window shows already is neither painted nor presented, and one whose only
-  // changes are small idle motions waits its turn; the pacer still waits out each frame's time, so a still
-  // picture leaves the processor idle.
-  for (float seconds = 0; ReadEvents(translator); seconds = pacer.AwaitFrame()) {
-    world.Step(seconds);
-    _devices->Sound.FeedStreams();
-    if (SDL_GetWindowFlags(_devices->Frame.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
-      _devices->Paint.Repaint();
-      continue;
-    }
-    world.Draw(list);
-    const bool isNewScene = !std::exchange(paintedScene, world.SceneRoot());
-    const DrawList* due = presenting.Due(list, world.Inputs().Frame(), isNewScene, Time::Now());
-    if (!due && _devices->Paint.IsShowing()) continue;
-    const DrawList& picture = due ? *due : list;
-    if (_devices->Paint.Paint(picture, isNewScene ? Painter::Pace::Complete : Painter::Pace::Smooth)) {
-      _devices->Surface.Present();
-    }
-    presenting.Presented(picture, Time::Now());
-  }
+  loop.Run(clock, events);
 }
 
 bool WindowPlatform::ReadEvents(InputTranslator& translator) {
