@@ -100,6 +100,29 @@ std::filesystem::path TakePath(char* text, std::string_view failure) {
 }
 
 // Whether the window's pixels may have been lost, so that the same picture has to be painted again.
+// A message box is as wide as its longest line, which may be wider than the screen: a long message is broken
+// between words. A word longer than a line, such as a path, keeps a line of its own.
+std::string BrokenIntoLines(std::string_view text) {
+  constexpr size_t kWidth = 64;
+  std::string broken;
+  size_t lineStart = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    if (broken.size() > lineStart && broken.size() - lineStart + word.size() > kWidth) {
+      broken.back() = '\n';
+      lineStart = broken.size();
+    }
+    broken += word;
+    if (const size_t newline = broken.rfind('\n'); newline != std::string::npos && newline >= lineStart) {
+      lineStart = newline + 1;
+    }
+    if (end < text.size()) broken += ' ';
+    at = end + 1;
+  }
+  return broken;
+}
+
 bool LosesPixels(const SDL_Event& event) {
   if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
   if (event.type != SDL_WINDOWEVENT) return false;
@@ -187,7 +210,7 @@ std::filesystem::path WindowPlatform::ProgramFolder() {
 }
 
 void WindowPlatform::ShowError(const std::string& title, const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(message).c_str(), nullptr);
 }
 
 FontMetrics& WindowPlatform::Fonts() { return _devices->Fonts; }
