@@ -48,13 +48,8 @@ void Delete(const std::filesystem::path& path) {
   Guarded("Error deleting file: ", [&] { Files::Delete(path); });
 }
 
-bool Move(const std::filesystem::path& from, const std::filesystem::path& to) {
-  bool moved = false;
-  Guarded("Error moving file: ", [&] {
-    Files::Move(from, to);
-    moved = true;
-  });
-  return moved;
+void Move(const std::filesystem::path& from, const std::filesystem::path& to) {
+  Guarded("Error moving file: ", [&] { Files::Move(from, to); });
 }
 
 }  // namespace odds::RecordFile

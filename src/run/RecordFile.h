@@ -22,7 +22,6 @@ Files::Outcome Write(const std::filesystem::path& path, std::string_view errorPr
                      const std::function<std::string()>& make);
 
 void Delete(const std::filesystem::path& path);
-// False if the file is still where it was.
-bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace odds::RecordFile

@@ -171,7 +171,8 @@ std::filesystem::path SaveManager::FinishedRunPath() { return Files::DataPath("f
 
 void SaveManager::SetAsideFinishedRun() {
   if (!HasExistingSave()) return;
-  if (RecordFile::Move(SavePath(), FinishedRunPath())) {
+  RecordFile::Move(SavePath(), FinishedRunPath());
+  if (!HasExistingSave()) {
     return Log::Warning("{} is kept as {} for the wins that the progress file lacks", SavePath().string(),
                         FinishedRunPath().filename().string());
   }

@@ -87,6 +87,16 @@ class SaveTest : public GameTest {
     ExpectError("Error saving macro save: No room.");
     EXPECT_TRUE(EndRound::Instance().ProgressNotSaved->IsActiveInScene());
   }
+  // Plays one word that falls short in the first match of a run just begun, up to the summary.
+  void LoseTheFirstMatch() {
+    // A new run's boards are its own: its first cell to the right is made a match, if it is not one.
+    Game().maxWords = 1;
+    Walker().NextSlot(LevelManager::Direction::Right)->SetType(LevelManager::Type::Enemy);
+    Walk();
+    PlayWord("cat");
+    Await("the summary", [this] { return game->CanReach("RestartButton"); });
+    EXPECT_EQ(EndRound::Instance().TitleText->Text, "Game Over");
+  }
 
   void LoadText(const std::string& text) {
     Files::Replace(SaveManager::SavePath(), text);
@@ -323,11 +333,12 @@ TEST_F(SaveTest, AWinThatCannotBeWrittenKeepsItsRunUntilItIsOnDisk) {
   EXPECT_TRUE(progressNotSaved());
   EXPECT_TRUE(SaveManager::HasExistingSave());
 
-  // New Run begins a run of its own, although its file cannot be written.
+  // New Run begins a run of its own, although its file cannot be written. Losing it leaves the won run's file.
   ClickWhenReady("RestartButton");
   Await("the new run", [] { return Walker().IsBoardInView(); });
   EXPECT_EQ(Walker().BoardIndex, 0);
   EXPECT_EQ(Walker().Distance(), 0);
+  LoseTheFirstMatch();
   log.Errors.clear();
 
   // Continue plays the last board again, and the disk is still full.
@@ -353,20 +364,27 @@ TEST_F(SaveTest, AWinThatOnlyItsProgressCannotTakeOutlastsEveryWayOfLeavingIt) {
     const char* Name;
     std::vector<const char*> Buttons;  // pressed on the summary and after it
     bool NewRun;
+    bool RoomFirst = false;  // the progress file can be written again before them
   };
   for (const Way& way :
        {Way{"New Run on the summary", {"RestartButton"}, true},
         Way{"New Run on the title screen", {"SummaryMenuButton", "PlayButton", "StartButton"}, true},
-        Way{"the title screen", {"SummaryMenuButton"}, false}, Way{"quitting at the summary", {}, false}}) {
+        Way{"the title screen", {"SummaryMenuButton"}, false},
+        Way{"the title screen once there is room", {"SummaryMenuButton"}, false, true},
+        Way{"quitting at the summary", {}, false}}) {
     SCOPED_TRACE(way.Name);
     StartRun([](SaveData& save) { StandAt(save, 3, 3, 2); });
     FailTheProgressOnly();
     WinTheRun();
+    if (way.RoomFirst) Files::AfterReplaceStep = nullptr;
     for (const char* button : way.Buttons) {
       ClickWhenReady(button);
       game->Wait(0.5f);
     }
-    if (!way.Buttons.empty()) ExpectError("Error saving macro save: No room.");
+    if (!way.Buttons.empty() && !way.RoomFirst) ExpectError("Error saving macro save: No room.");
+    // The finished run's file goes once the win is on disk, and no run's file is said to be kept that is not.
+    EXPECT_EQ(fs::exists(SaveManager::FinishedRunPath()), !way.RoomFirst);
+    EXPECT_FALSE(log.Contains("is kept for the wins"));
     if (way.NewRun) {
       EXPECT_EQ(Walker().Distance(), 0);
       EXPECT_EQ(Saved().CurrentBoardIndex, 0);
@@ -383,16 +401,19 @@ TEST_F(SaveTest, AWinThatOnlyItsProgressCannotTakeOutlastsEveryWayOfLeavingIt) {
 }
 
 // A win waits in the run's files while the progress file can't take it. The next run is lost, whatever the disk
-// does meanwhile: short of room for any new file, it can still rename and remove one.
+// does meanwhile: short of room for any new file, it can still rename and remove one. Only where nothing can
+// take the lost run's file is the win given up with it, rather than let the run go on.
 TEST_F(SaveTest, ALostRunIsNeverContinuedAndTheWinThatWaitedIsRecordedLater) {
   struct Case {
     const char* Name;
     bool FullBeforeNewRun;  // else only the progress file fails, until:
     bool FullAfterNewRun;
+    bool Blocked = false;  // a folder stands where the finished run's file goes
   };
   for (const Case& test : {Case{"only the progress file fails", false, false},
                            Case{"the disk fills up during the next run", false, true},
-                           Case{"the disk is full from New Run on", true, true}}) {
+                           Case{"the disk is full from New Run on", true, true},
+                           Case{"a folder is in the finished run's place", false, false, true}}) {
     SCOPED_TRACE(test.Name);
     StartRun([](SaveData& save) { StandAt(save, 3, 3, 2); });
     FailTheProgressOnly();
@@ -401,23 +422,22 @@ TEST_F(SaveTest, ALostRunIsNeverContinuedAndTheWinThatWaitedIsRecordedLater) {
     ClickWhenReady("RestartButton");
     Await("the new run", [] { return Walker().IsBoardInView() && Walker().Distance() == 0; });
     if (test.FullAfterNewRun) FailWritesAt(Files::ReplaceStep::Opened);
-
-    // The new run's boards are its own: its first cell to the right is made a match, if it is not one.
-    Game().maxWords = 1;
-    Walker().NextSlot(LevelManager::Direction::Right)->SetType(LevelManager::Type::Enemy);
-    Walk();
-    PlayWord("cat");
-    Await("the summary", [this] { return game->CanReach("RestartButton"); });
-    EXPECT_EQ(EndRound::Instance().TitleText->Text, "Game Over");
+    if (test.Blocked) {
+      fs::remove(SaveManager::FinishedRunPath());
+      fs::create_directories(SaveManager::FinishedRunPath() / "inside");
+    }
+    LoseTheFirstMatch();
+    if (test.Blocked) ExpectError("Error moving file: ");
     log.Errors.clear();
 
     game->Relaunch([] { Files::AfterReplaceStep = nullptr; });
+    if (test.Blocked) ExpectError("Error loading a finished run: ");
     EXPECT_FALSE(SaveManager::HasExistingSave());
     EXPECT_FALSE(game->CanReach("Continue"));
-    EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+    EXPECT_EQ(MacroSaveManager::Instance().IsTrayUnlocked("Volt"), !test.Blocked);
     EXPECT_FALSE(fs::exists(SaveManager::FinishedRunPath()));
     game->Relaunch();
-    EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+    EXPECT_EQ(MacroSaveManager::Instance().IsTrayUnlocked("Volt"), !test.Blocked);
   }
 }
 
@@ -436,6 +456,12 @@ TEST_F(SaveTest, OnlyTheWaitingWinsOfTraysAndTiersOfTheGameAreRecorded) {
   EXPECT_EQ(completions[0].TrayName, "Volt");
   EXPECT_EQ(completions[0].Difficulty, DifficultyTier::Adept);
   EXPECT_EQ(log.Count("2 waiting wins name no tray or tier of the game, and are dropped"), 1);
+  EXPECT_FALSE(fs::exists(SaveManager::FinishedRunPath()));
+
+  // A finished run whose wins are all on disk goes too, though nothing new is written.
+  Files::Replace(SaveManager::FinishedRunPath(), finished.ToJson());
+  game->Relaunch();
+  EXPECT_EQ(MacroSaveManager::Instance().CurrentMacroData().Completions.size(), 1u);
   EXPECT_FALSE(fs::exists(SaveManager::FinishedRunPath()));
 }
 

@@ -92,12 +92,17 @@ class Pacing : public BothPlatformsTest {
 // what the screen shows never falls behind by a step that can be seen. Whatever changes by too little to be
 // brought up to date on its own is caught up with all the rest at least every half second.
 TEST_P(Pacing, IdleMotionIsPresentedAtTheCalmRateAndInFullEveryHalfSecond) {
-  const std::pair<const char*, std::function<void()>> screens[] = {
-      {"the title screen", [&] { Launch(); }},
-      {"the board", [&] { StartRun(); }},
+  struct Screen {
+    const char* name;
+    std::function<void()> open;
+    bool drifts;  // some of it moves by less than can be seen from one frame to the next
+  };
+  const Screen screens[] = {
+      {"the title screen", [&] { Launch(); }, true},
+      {"the board", [&] { StartRun(); }, false},
   };
   constexpr float kSeconds = 4;
-  for (const auto& [screen, open] : screens) {
+  for (const auto& [screen, open, drifts] : screens) {
     open();
     Watch();
     game->Wait(2);
@@ -108,6 +113,9 @@ TEST_P(Pacing, IdleMotionIsPresentedAtTheCalmRateAndInFullEveryHalfSecond) {
     EXPECT_GE(Count(frames, &Frame::Presented), kSeconds * 4) << screen;
     EXPECT_TRUE(KeepsUp(frames)) << screen;
     EXPECT_LE(LongestShortOfWhole(frames), PresentPacer::kLongestWait + 1. / PresentPacer::kCalmRate) << screen;
+    // Nor is the screen simply handed each frame as drawn: what moves by too little to be seen waits.
+    const auto lags = [](const Frame& frame) { return frame.Presented && !frame.Whole; };
+    EXPECT_TRUE(!drifts || std::ranges::any_of(frames, lags)) << screen;
   }
 }
 

@@ -257,12 +257,7 @@ void Delete(const fs::path& path) {
 
 void Move(const fs::path& from, const fs::path& to) {
   fs::rename(from, to);
-  try {
-    OpenFile(FolderOf(to), O_RDONLY | O_DIRECTORY).Sync();
-  } catch (const std::exception& failure) {
-    Log::Warning("{} is moved to {}, but a power cut could still undo it: {}", from.string(), to.string(),
-                 failure.what());
-  }
+  OpenFile(FolderOf(to), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 fs::path PlaceAside(const fs::path& path) { return WithSuffix(path, ".damaged"); }

@@ -34,8 +34,7 @@ Outcome Replace(const std::filesystem::path& path, std::string_view text);
 // writes there. Those of other live processes are theirs.
 void ClearDeadDrafts(const std::filesystem::path& folder);
 void Delete(const std::filesystem::path& path);  // a missing file is no failure
-// Renames the file over whatever file stands at `to`, which needs no room on the disk. A failed folder sync is
-// logged as a warning.
+// Renames the file over whatever file stands at `to`, which needs no room on the disk.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 // Moves an unreadable file to NAME.damaged, its place aside, and logs that. It never throws.
 void SetAside(const std::filesystem::path& path);
