@@ -71,7 +71,7 @@ int Main() {
   std::optional<LogFile> logFile;
   try {
     const std::filesystem::path dataFolder = DataFolderFor(kProgramName);
-    hold.emplace(dataFolder);
+    hold.emplace(dataFolder, DataFiles());
     logFile.emplace(dataFolder);
     Play(dataFolder);
     return EXIT_SUCCESS;

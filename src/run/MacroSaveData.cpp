@@ -23,7 +23,7 @@ auto* FirstEntry(auto& completions, std::string_view trayName, DifficultyTier di
 
 }  // namespace
 
-std::filesystem::path MacroSaveData::SavePath() { return Files::DataPath("macro_progress.json"); }
+std::filesystem::path MacroSaveData::SavePath() { return Files::DataPath(kFileName); }
 
 MacroSaveData MacroSaveData::FromJson(std::string_view text) { return RecordJson::Read<MacroSaveData>(text); }
 

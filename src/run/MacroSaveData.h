@@ -26,6 +26,7 @@ void Members(TrayDifficultyCompletion& completion, auto&& member) {
 struct MacroSaveData {
   std::vector<TrayDifficultyCompletion> Completions;
 
+  static constexpr std::string_view kFileName = "macro_progress.json";
   static std::filesystem::path SavePath();
   // Throws if the text is not such a record.
   static MacroSaveData FromJson(std::string_view text);

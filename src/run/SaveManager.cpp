@@ -152,7 +152,7 @@ void CarryUnrecordedWins(SaveData& run) {
 
 }  // namespace
 
-std::filesystem::path SaveManager::SavePath() { return Files::DataPath("gamesave.json"); }
+std::filesystem::path SaveManager::SavePath() { return Files::DataPath(kFileName); }
 
 bool SaveManager::HasExistingSave() { return Files::Exists(SavePath()); }
 
@@ -167,7 +167,7 @@ bool SaveManager::DeleteSave() {
   return true;
 }
 
-std::filesystem::path SaveManager::FinishedRunPath() { return Files::DataPath("finished_run.json"); }
+std::filesystem::path SaveManager::FinishedRunPath() { return Files::DataPath(kFinishedRunName); }
 
 void SaveManager::SetAsideFinishedRun() {
   if (!HasExistingSave()) return;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "words/Singleton.h"
 
@@ -13,6 +14,8 @@ struct SaveData;
 class SaveManager : public Singleton<SaveManager> {
  public:
   // These need no manager, so the menu can use them too.
+  static constexpr std::string_view kFileName = "gamesave.json";
+  static constexpr std::string_view kFinishedRunName = "finished_run.json";
   static std::filesystem::path SavePath();
   static bool HasExistingSave();
   // A run's file is the one record of the wins that the progress file could not take yet: it is kept, and false

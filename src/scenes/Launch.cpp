@@ -1,5 +1,6 @@
 #include "scenes/Launch.h"
 
+#include <array>
 #include <iterator>
 
 #include "engine/platform/Resources.h"
@@ -15,6 +16,8 @@
 #include "presentation/VolumeSlider.h"
 #include "run/MacroSaveManager.h"
 #include "run/RunHandOver.h"
+#include "run/SaveManager.h"
+#include "run/tutorial/TutorialSaveData.h"
 #include "run/tutorial/TutorialStarted.h"
 #include "scenes/GameScene.h"
 #include "scenes/Kit.h"
@@ -98,6 +101,13 @@ void Launch(World& world, const LaunchOptions& options) {
   AddLasting<SaveNotice>(FillSaveNotice);
   WordValidator::LoadWords();
   Scene::Load("MainMenu");
+}
+
+std::span<const std::string_view> DataFiles() {
+  static constexpr std::array kFiles{SaveManager::kFileName, SaveManager::kFinishedRunName,
+                                     MacroSaveData::kFileName, TutorialSaveData::kFileName,
+                                     Preferences::kFileName};
+  return kFiles;
 }
 
 }  // namespace odds

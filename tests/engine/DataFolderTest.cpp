@@ -21,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+constexpr std::span<const std::string_view> kNoFiles;
+
 class DataFolderTest : public testing::Test {
  protected:
   static std::string ErrorOf(const std::function<void()>& action) {
@@ -75,27 +77,27 @@ TEST_F(DataFolderTest, ItIsInTheDataHomeOnlyWhenThatIsAnAbsolutePath) {
 
 TEST_F(DataFolderTest, OneHoldsItAtATimeAndADeadHolderLetsGo) {
   const fs::path place = folder / "new" / "game";
-  std::optional<DataFolderHold> first(place);
+  std::optional<DataFolderHold> first(std::in_place, place, kNoFiles);
   EXPECT_TRUE(fs::is_directory(place));
-  EXPECT_THAT(ErrorOf([&] { const DataFolderHold second(place); }), HasSubstr("already running"));
+  EXPECT_THAT(ErrorOf([&] { const DataFolderHold second(place, kNoFiles); }), HasSubstr("already running"));
   first.reset();
-  EXPECT_EQ(ErrorOf([&] { const DataFolderHold second(place); }), "");
+  EXPECT_EQ(ErrorOf([&] { const DataFolderHold second(place, kNoFiles); }), "");
 
   // A holder that dies lets go, however it dies.
   const pid_t holder = fork();
   if (holder == 0) {
-    const DataFolderHold held(place);
+    const DataFolderHold held(place, kNoFiles);
     std::_Exit(EXIT_SUCCESS);
   }
   ASSERT_EQ(waitpid(holder, nullptr, 0), holder);
-  EXPECT_EQ(ErrorOf([&] { const DataFolderHold again(place); }), "");
+  EXPECT_EQ(ErrorOf([&] { const DataFolderHold again(place, kNoFiles); }), "");
 }
 
 TEST_F(DataFolderTest, AFileInItsPlaceStopsTheStartAndSaysSo) {
   Files::Replace(folder / "game", "");
-  EXPECT_THAT(ErrorOf([&] { const DataFolderHold hold(folder / "game"); }),
+  EXPECT_THAT(ErrorOf([&] { const DataFolderHold hold(folder / "game", kNoFiles); }),
               HasSubstr("something else is in the way"));
-  EXPECT_THAT(ErrorOf([&] { const DataFolderHold hold(folder / "game" / "below"); }),
+  EXPECT_THAT(ErrorOf([&] { const DataFolderHold hold(folder / "game" / "below", kNoFiles); }),
               HasSubstr("Cannot make a folder"));
 }
 
@@ -112,7 +114,7 @@ TEST_F(DataFolderTest, WhatIsInTheWayOfTheLockIsNamed) {
     SCOPED_TRACE(plant);
     make();
     EXPECT_EQ(
-        ErrorOf([&] { const DataFolderHold hold(folder); }),
+        ErrorOf([&] { const DataFolderHold hold(folder, kNoFiles); }),
         fmt::format("Cannot keep the saved games in {}: {} named .lock is in the way there. Move it away, and "
                     "start the game again.",
                     folder.string(), plant));
@@ -122,30 +124,45 @@ TEST_F(DataFolderTest, WhatIsInTheWayOfTheLockIsNamed) {
 
 // A draft that no live writer can be making is no use to anyone: one of a writer that has gone, one under the
 // starting process's own number, which an earlier process had, and one under the name that drafts once had.
-// Another live process's draft is still being written, for all that the start can tell.
-TEST_F(DataFolderTest, HoldingItClearsTheDraftsOfWritersThatAreGone) {
+// Another live process's draft is still being written, for all that the start can tell. The folder is the
+// player's as well, and whatever else is in it stays, however like a draft its name.
+TEST_F(DataFolderTest, HoldingItClearsOnlyTheDraftsOfItsOwnFilesThatWritersLeft) {
   const pid_t gone = fork();
   if (gone == 0) std::_Exit(EXIT_SUCCESS);
   ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  constexpr std::string_view kFiles[] = {"gamesave.json", "preferences.txt"};
   const std::string cleared[] = {fmt::format("gamesave.json.{}.1.tmp", gone),
                                  fmt::format("gamesave.json.{}.1.tmp", getpid()), "gamesave.json.tmp",
-                                 "notes.1.tmp", "gamesave.json.x.1.tmp"};
-  const std::string kept[] = {fmt::format("gamesave.json.{}.1.tmp", getppid()), "gamesave.json",
+                                 fmt::format("preferences.txt.{}.12.tmp", gone)};
+  const std::string kept[] = {fmt::format("gamesave.json.{}.1.tmp", getppid()),
+                              "gamesave.json",
+                              "notes.tmp",
+                              "backup.1.tmp",
+                              "my-photo.tmp",
+                              fmt::format("notes.{}.1.tmp", gone),
+                              "old.gamesave.json.tmp",
+                              "gamesave.jsonx.tmp",
+                              "gamesave.json.x.1.tmp",
+                              "gamesave.json.-5.1.tmp",
+                              fmt::format("gamesave.json.{}.tmp", gone),
+                              "gamesave.json.99999999999.1.tmp",
                               "notes.tmp.txt"};
   for (const std::string& name : cleared) std::ofstream(folder / name) << "draft";
   for (const std::string& name : kept) std::ofstream(folder / name) << "theirs";
-  fs::create_directory(folder / fmt::format("kept.{}.2.tmp", gone));
-  fs::create_symlink(folder / "gamesave.json", folder / "linked.tmp");
+  fs::create_directory(folder / fmt::format("gamesave.json.{}.2.tmp", gone));
+  fs::create_symlink(folder / "gamesave.json", folder / "preferences.txt.tmp");
 
   const Log::Capture log;
-  const DataFolderHold hold(folder);
+  const DataFolderHold hold(folder, kFiles);
   for (const std::string& name : cleared) {
     EXPECT_FALSE(fs::exists(folder / name)) << name;
     EXPECT_TRUE(log.Contains("Removed " + name)) << name;
   }
-  for (const std::string& name : kept) EXPECT_EQ(Files::Read(folder / name), "theirs") << name;
-  EXPECT_TRUE(fs::is_directory(folder / fmt::format("kept.{}.2.tmp", gone)));
-  EXPECT_TRUE(fs::is_symlink(folder / "linked.tmp"));
+  for (const std::string& name : kept) {
+    EXPECT_TRUE(fs::exists(folder / name) && Files::Read(folder / name) == "theirs") << name;
+  }
+  EXPECT_TRUE(fs::is_directory(folder / fmt::format("gamesave.json.{}.2.tmp", gone)));
+  EXPECT_TRUE(fs::is_symlink(folder / "preferences.txt.tmp"));
 }
 
 // Several processes that save one file at once: a reader always finds one of their texts whole, and no write

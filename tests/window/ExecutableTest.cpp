@@ -166,6 +166,10 @@ TEST_F(ExecutableTest, KilledWhileSavingItLeavesARunThatLoads) {
     const std::string before = Files::Read(save);
     const fs::path oldDraft = fs::path(save) += ".tmp";
     std::ofstream(oldDraft) << "{\"left by a crash of an older game";
+    // The player's own, which only look like drafts.
+    const fs::path theirs[] = {options.DataFolder / "notes.tmp", options.DataFolder / "backup.1.tmp",
+                               options.DataFolder / "photo.77.1.tmp"};
+    for (const fs::path& file : theirs) std::ofstream(file) << "the player's";
 
     ContinueInWindow();
     const Tripwire pause(process->Id(), SIGSTOP);
@@ -190,6 +194,7 @@ TEST_F(ExecutableTest, KilledWhileSavingItLeavesARunThatLoads) {
     EXPECT_THAT(process->Log(), testing::EndsWith("}\n")) << "It should have died between logging and saving";
 
     EXPECT_FALSE(Files::Exists(oldDraft)) << "The start clears a draft of the older game";
+    for (const fs::path& file : theirs) EXPECT_TRUE(Files::Exists(file)) << "The start keeps " << file;
 
     // What is left on the disk tells how far the save got.
     const bool isDrafted = Files::Exists(draft);

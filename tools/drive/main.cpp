@@ -7,6 +7,7 @@
 #include "drive/Script.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
+#include "scenes/Launch.h"
 
 namespace odds {
 namespace {
@@ -52,7 +53,7 @@ void Drive(const Request& request) {
   const Log::Sink sink([](Log::Severity severity, std::string_view line) {
     std::cout << Log::PrefixOf(severity) << line << std::endl;
   });
-  const DataFolderHold hold(request.Options.DataFolder);
+  const DataFolderHold hold(request.Options.DataFolder, DataFiles());
   Driver driver(request.Options);
   RunScript(driver, file.is_open() ? file : std::cin, std::cout);
 }

@@ -94,7 +94,7 @@ fs::path DataFolderFor(std::string_view name) {
   return home / name;
 }
 
-DataFolderHold::DataFolderHold(const fs::path& folder) {
+DataFolderHold::DataFolderHold(const fs::path& folder, std::span<const std::string_view> files) {
   MakeFolder(folder);
   struct stat status {};
   if (stat(folder.c_str(), &status) != 0) Refuse(folder, errno);
@@ -113,7 +113,7 @@ DataFolderHold::DataFolderHold(const fs::path& folder) {
     Log::Warning("{} cannot be locked against a second copy of the game: {}", folder.string(),
                  std::generic_category().message(error));
   }
-  Files::ClearDeadDrafts(folder);
+  Files::ClearDeadDrafts(folder, files);
 }
 
 DataFolderHold::~DataFolderHold() { close(_descriptor); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 namespace odds {
@@ -12,11 +13,12 @@ namespace odds {
 std::filesystem::path DataFolderFor(std::string_view name);
 
 // Holds a data folder for as long as it lives, or until the process ends in whatever way. It makes the folder
-// if need be, and first sees that the game can read and write there; drafts left by writers that died go.
+// if need be, and first sees that the game can read and write there; the drafts of the files that the holder
+// writes there, which writers that died left, go.
 // Throws a std::runtime_error that a player can understand when the folder cannot be used, or is held already.
 class DataFolderHold {
  public:
-  explicit DataFolderHold(const std::filesystem::path& folder);
+  DataFolderHold(const std::filesystem::path& folder, std::span<const std::string_view> files);
   ~DataFolderHold();
   DataFolderHold(const DataFolderHold&) = delete;
   DataFolderHold& operator=(const DataFolderHold&) = delete;

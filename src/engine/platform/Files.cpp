@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -101,34 +102,32 @@ void Reached(ReplaceStep step) {
 constexpr std::string_view kDraftEnd = ".tmp";
 constexpr int kDraftNameTries = 100;
 
-// The number in a draft's name before `end`, and where that number begins; nothing if it is no number.
-std::optional<std::pair<long, size_t>> NumberBefore(std::string_view name, size_t end) {
-  const size_t dot = name.rfind('.', end - 1);
-  if (dot == std::string_view::npos || dot + 1 == end) return std::nullopt;
+// The number that the text is, written in digits alone.
+std::optional<long> DigitsOf(std::string_view text) {
   long number = 0;
-  const auto [stop, error] = std::from_chars(name.data() + dot + 1, name.data() + end, number);
-  if (error != std::errc{} || stop != name.data() + end) return std::nullopt;
-  return std::pair{number, dot};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (text.empty() || text.front() == '-' || error != std::errc{} || stop != end) return std::nullopt;
+  return number;
 }
 
-// The process that wrote a draft, NAME.PROCESS.COUNT.tmp; nothing for any other name.
-std::optional<pid_t> WriterOf(std::string_view name) {
-  if (!name.ends_with(kDraftEnd)) return std::nullopt;
-  const auto count = NumberBefore(name, name.size() - kDraftEnd.size());
-  if (!count || count->second == 0) return std::nullopt;
-  const auto writer = NumberBefore(name, count->second);
-  if (!writer || writer->first <= 0 || writer->second == 0) return std::nullopt;
-  return static_cast<pid_t>(writer->first);
-}
-
-// Whether no live writer can be making the draft of this name. A live process's number is taken as its own,
-// even when it has come round again after a restart and the draft is in truth an old one: the two cannot be
-// told apart. This process has written nothing in the folder yet, and nobody writes NAME.tmp any more, the
-// name that drafts had before they were numbered.
-bool IsLeftOver(std::string_view name) {
-  if (!name.ends_with(kDraftEnd)) return false;
-  const std::optional<pid_t> writer = WriterOf(name);
-  return !writer || *writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH);
+// Whether the name is a draft of the file that no live writer can be making: FILE.PROCESS.COUNT.tmp of a
+// process that has ended, or of this one, which has written nothing in the folder yet, or FILE.tmp, as drafts
+// were once all named. A live process's number is taken as its own, even when it has come round again after a
+// restart and the draft is in truth an old one: the two cannot be told apart.
+bool IsLeftOverDraft(std::string_view name, std::string_view file) {
+  if (!name.starts_with(file) || !name.ends_with(kDraftEnd) || name.size() < file.size() + kDraftEnd.size())
+    return false;
+  const std::string_view numbers = name.substr(file.size(), name.size() - file.size() - kDraftEnd.size());
+  if (numbers.empty()) return true;
+  const size_t dot = numbers.find('.', 1);
+  if (numbers.front() != '.' || dot == std::string_view::npos) return false;
+  const std::optional<long> writer = DigitsOf(numbers.substr(1, dot - 1));
+  if (!writer || *writer <= 0 || *writer > std::numeric_limits<pid_t>::max() ||
+      !DigitsOf(numbers.substr(dot + 1)))
+    return false;
+  const auto process = static_cast<pid_t>(*writer);
+  return process == getpid() || (kill(process, 0) != 0 && errno == ESRCH);
 }
 
 // A file made for one write alone. Unless it is put in place, it goes again, and only a writer that dies
@@ -208,11 +207,13 @@ Outcome Replace(const fs::path& path, std::string_view text) {
   }
 }
 
-void ClearDeadDrafts(const fs::path& folder) {
+void ClearDeadDrafts(const fs::path& folder, std::span<const std::string_view> files) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
-    if (!IsLeftOver(name) || !entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+    const auto isLeftOver = [&name](std::string_view file) { return IsLeftOverDraft(name, file); };
+    if (!std::ranges::any_of(files, isLeftOver) || !entry.is_regular_file(error) || entry.is_symlink(error))
+      continue;
     if (unlink(entry.path().c_str()) == 0)
       Log::Info("Removed {}, a draft left by a writer that has gone", name);
   }

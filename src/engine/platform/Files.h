@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -29,12 +30,14 @@ enum class Outcome {
 // write drafts into a new file, NAME.PROCESS.COUNT.tmp, so that writers never meet in each other's drafts, and
 // nothing left under any name blocks the next write. A failed folder sync is logged as a warning.
 Outcome Replace(const std::filesystem::path& path, std::string_view text);
-// Removes the drafts in the folder that were left by writers that are gone: those of processes that have
-// ended, the old-style NAME.tmp, and any under this process's own number, so it must come before this process
-// writes there. Those of other live processes are theirs.
-void ClearDeadDrafts(const std::filesystem::path& folder);
+// Removes the drafts of these files, named as they are in the folder, that writers which are gone left there:
+// those of processes that have ended, the old-style FILE.tmp, and any under this process's own number, so it
+// must come before this process writes there. Those of other live processes are theirs, and nothing else in
+// the folder is touched: it is the player's too.
+void ClearDeadDrafts(const std::filesystem::path& folder, std::span<const std::string_view> files);
 void Delete(const std::filesystem::path& path);  // a missing file is no failure
-// Renames the file over whatever file stands at `to`, which needs no room on the disk.
+// Renames the file over whatever file stands at `to`. It writes nothing of the file again, but the folder may
+// still need room for the new name, and say that the disk is full.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 // Moves an unreadable file to NAME.damaged, its place aside, and logs that. It never throws.
 void SetAside(const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace odds {
 
@@ -12,6 +13,8 @@ class Preferences {
  public:
   // A few dozen settings fit many times over.
   static constexpr size_t kLargestFile = 4 << 10;
+  // Its name in the data folder.
+  static constexpr std::string_view kFileName = "preferences.txt";
 
   explicit Preferences(std::filesystem::path file);
   static Preferences& Current();

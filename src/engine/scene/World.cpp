@@ -35,7 +35,7 @@ Preferences& Preferences::Current() { return World::Current().Prefs(); }
 World::World(Platform& platform, WorldSettings settings)
     : _platform(platform),
       _settings(std::move(settings)),
-      _preferences(_settings.DataFolder / "preferences.txt"),
+      _preferences(_settings.DataFolder / Preferences::kFileName),
       _lastingRoot(std::make_unique<Object>("Lasting")),
       _sceneRoot(std::make_unique<Object>("Scene")),
       _camera(_lastingRoot->AddChild("Camera")) {

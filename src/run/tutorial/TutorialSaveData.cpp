@@ -9,7 +9,7 @@ static void Members(TutorialSaveData& progress, auto&& member) {
   member("CompletedTutorials", progress.CompletedTutorials);
 }
 
-std::filesystem::path TutorialSaveData::SavePath() { return Files::DataPath("tutorial_progress.json"); }
+std::filesystem::path TutorialSaveData::SavePath() { return Files::DataPath(kFileName); }
 
 TutorialSaveData TutorialSaveData::FromJson(std::string_view text) {
   return RecordJson::Read<TutorialSaveData>(text);

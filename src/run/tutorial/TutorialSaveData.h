@@ -12,6 +12,7 @@ namespace odds {
 struct TutorialSaveData {
   SerializableDictionary<std::string, bool> CompletedTutorials;
 
+  static constexpr std::string_view kFileName = "tutorial_progress.json";
   static std::filesystem::path SavePath();
   static TutorialSaveData CreateDefault() { return {}; }
 
