@@ -25,6 +25,7 @@
 #include "presentation/Transitioner.h"
 #include "run/LevelManager.h"
 #include "run/MacroSaveManager.h"
+#include "run/RecordFile.h"
 #include "run/RunHandOver.h"
 #include "run/SaveData.h"
 #include "run/SaveManager.h"
@@ -296,20 +297,27 @@ void GameManager::EndRun(bool won) {
 }
 
 // A run that is over is never continued. Until the wins are on disk, its file is written again to carry them,
-// and set aside for the next launch to read. Only a win that nothing could take keeps its run: Continue plays
-// the last board again, and the run can be won once more.
+// and set aside for the next launch to read. Only a win that nothing could take keeps its run's file: the title
+// screen records the win from it when it can, and Continue plays the last board again, so that the run can be
+// won once more. A lost run's file that cannot be set aside is deleted: the wins that waited in it are given up
+// with it, rather than let the run go on.
 bool GameManager::LetGoOfTheRun(bool won) {
   if (!CurrentSaveData || MacroSaveManager::Instance().Unrecorded().empty()) {
     SaveManager::DeleteSave();
     return true;
   }
   const bool carried = SaveManager::Instance().SaveGame(*CurrentSaveData);
-  if (won && !carried) {
+  if (!carried && !_runOnDisk) {
+    // The run's file, if there is one, is another run's, and is left as it is. The next run's file that is
+    // written takes the wins on from memory.
+    if (won) Log::Warning("The win could not be recorded, and this run has no file to keep it in");
+  } else if (won && !carried) {
     Log::Warning("The win could not be recorded, so its run is kept");
-  } else if (carried || _runOnDisk) {
-    // Even unwritten now, this run's file carries the wins that waited when it was last written. A file that
-    // is another run's is left as it is.
-    SaveManager::SetAsideFinishedRun();
+  } else if (!SaveManager::SetAsideFinishedRun()) {
+    // This run's file is set aside even when it could not be written now: it carries the wins that waited when
+    // it was last written. One that stays in its place is kept only for a win.
+    if (won) Log::Warning("The won run's file could not be set aside, so its run is kept for the win");
+    if (!won) RecordFile::Delete(SaveManager::SavePath());
   }
   return false;
 }

@@ -169,15 +169,13 @@ bool SaveManager::DeleteSave() {
 
 std::filesystem::path SaveManager::FinishedRunPath() { return Files::DataPath(kFinishedRunName); }
 
-void SaveManager::SetAsideFinishedRun() {
-  if (!HasExistingSave()) return;
+bool SaveManager::SetAsideFinishedRun() {
+  if (!HasExistingSave()) return true;
   RecordFile::Move(SavePath(), FinishedRunPath());
-  if (!HasExistingSave()) {
-    return Log::Warning("{} is kept as {} for the wins that the progress file lacks", SavePath().string(),
-                        FinishedRunPath().filename().string());
-  }
-  // Its run is over. The wins that it carries are still in memory, and the next run's file takes them on.
-  RecordFile::Delete(SavePath());
+  if (HasExistingSave()) return false;
+  Log::Warning("{} is kept as {} for the wins that the progress file lacks", SavePath().string(),
+               FinishedRunPath().filename().string());
+  return true;
 }
 
 bool SaveManager::SaveGame() {

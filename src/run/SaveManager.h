@@ -18,14 +18,15 @@ class SaveManager : public Singleton<SaveManager> {
   static constexpr std::string_view kFinishedRunName = "finished_run.json";
   static std::filesystem::path SavePath();
   static bool HasExistingSave();
-  // A run's file is the one record of the wins that the progress file could not take yet: it is kept, and false
-  // returned, until they are on disk.
+  // While the progress file lacks wins, they are held in memory, and every run's file that is written carries
+  // them: the run's file may be the only copy that outlasts the game. So it is kept, and false returned, unless
+  // they can be written down first.
   static bool DeleteSave();
   // Where the file of a run that is over waits until the progress file holds the wins that it carries. The
   // launch reads it for them, and its run is never continued.
   static std::filesystem::path FinishedRunPath();
-  // Moves the run's file there, or deletes it if it cannot be moved.
-  static void SetAsideFinishedRun();
+  // Moves the run's file there. False if it is still in its place: what to do with it then depends on the end.
+  static bool SetAsideFinishedRun();
 
   // Every write of a run adds the wins that are not yet on disk. Each says whether the file was written.
   // The autosave: brings the game's record up to date and writes it.

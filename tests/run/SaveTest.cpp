@@ -98,6 +98,14 @@ class SaveTest : public GameTest {
     EXPECT_EQ(EndRound::Instance().TitleText->Text, "Game Over");
   }
 
+  // Whether the title screen offers to continue a run, where it does: on the screen after Play.
+  bool OffersToContinue() {
+    ClickWhenReady("PlayButton");
+    game->Wait(0.5f);
+    EXPECT_TRUE(game->CanReach("StartButton")) << "The choice of a run is on show";
+    return game->CanReach("Continue");
+  }
+
   void LoadText(const std::string& text) {
     Files::Replace(SaveManager::SavePath(), text);
     Scene::Load("Main");
@@ -433,12 +441,40 @@ TEST_F(SaveTest, ALostRunIsNeverContinuedAndTheWinThatWaitedIsRecordedLater) {
     game->Relaunch([] { Files::AfterReplaceStep = nullptr; });
     if (test.Blocked) ExpectError("Error loading a finished run: ");
     EXPECT_FALSE(SaveManager::HasExistingSave());
-    EXPECT_FALSE(game->CanReach("Continue"));
+    EXPECT_FALSE(OffersToContinue());
     EXPECT_EQ(MacroSaveManager::Instance().IsTrayUnlocked("Volt"), !test.Blocked);
     EXPECT_FALSE(fs::exists(SaveManager::FinishedRunPath()));
     game->Relaunch();
     EXPECT_EQ(MacroSaveManager::Instance().IsTrayUnlocked("Volt"), !test.Blocked);
   }
+}
+
+// Where nothing can take the won run's file, not even the finished run's place, the run's file keeps the win
+// for a later start to record.
+TEST_F(SaveTest, AWonRunWhoseFileCannotBeSetAsideKeepsItForTheWin) {
+  StartRun([](SaveData& save) { StandAt(save, 3, 3, 2); });
+  FailTheProgressOnly();
+  const fs::path finished = SaveManager::FinishedRunPath();
+  const auto block = [&finished](bool blocked) {
+    for (const fs::path& place : {finished, Files::PlaceAside(finished)}) {
+      blocked ? fs::create_directories(place / "inside") : fs::remove_all(place);
+    }
+  };
+  block(true);
+  WinTheRun();
+  ExpectError("Error moving file: ");
+  EXPECT_TRUE(log.Contains("could not be set aside, so its run is kept for the win"));
+  EXPECT_TRUE(SaveManager::HasExistingSave());
+
+  // Quit at the summary, and start again once the way is clear.
+  game->Relaunch([&block] {
+    Files::AfterReplaceStep = nullptr;
+    block(false);
+  });
+  EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+  game->Relaunch();
+  EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
+  EXPECT_TRUE(OffersToContinue()) << "The won run can be won again";
 }
 
 // The game writes a win once a tray and tier; a file may say anything.
