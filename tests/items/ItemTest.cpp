@@ -310,14 +310,13 @@ TEST_P(Selling, WhatTheScoredWordReadsWaitsUntilItIsScored) {
     if (test.waits) {
       EXPECT_EQ(HeldItems(), before);
       EXPECT_EQ(Game().Money, money);
-      ASSERT_TRUE(handled);
-      EXPECT_EQ(handled->LocalPosition(), Vec2()) << "back in its slot";
+      EXPECT_TRUE(handled && handled->LocalPosition() == Vec2()) << "back in its slot";
     } else {
       EXPECT_EQ(HeldItems(), test.after);
     }
     Settle();
     EXPECT_EQ(Match().Score, 2 * alone) << "the word scored as it would have without";
-    if (test.waits) handle();
+    if (test.waits && handled) handle();
     EXPECT_EQ(HeldItems(), test.after);
     EXPECT_EQ(Game().Money, money + test.pays);
   }
