@@ -1,5 +1,7 @@
 #include "match/ActionZoneManager.h"
 
+#include <utility>
+
 #include "engine/platform/Log.h"
 #include "items/Item.h"
 #include "match/GameManager.h"
@@ -8,55 +10,79 @@
 namespace odds {
 namespace {
 
+using Caption = ActionZoneManager::Caption;
 constexpr int kNoCost = MobileActionZone::kNoCost;
+static_assert(Caption{}.Cost == kNoCost);
 
-void Open(MobileActionZone& zone, int cost, const std::string& action, const std::string& reason = "") {
-  zone.SetAction(action);
-  zone.SetReason(reason);
-  zone.Activate(cost, action);
+Caption Open(int cost, std::string action, std::string reason = "") {
+  return {.IsOpen = true, .Cost = cost, .Action = std::move(action), .Reason = std::move(reason)};
 }
 
 // A refused action says why in place of what it would do, and what it would cost.
-void OpenOrRefuse(MobileActionZone& zone, const std::string& reason, int cost, const std::string& action) {
-  reason.empty() ? Open(zone, cost, action) : Open(zone, kNoCost, "", reason);
+Caption OpenOrRefuse(std::string reason, int cost, std::string action) {
+  return reason.empty() ? Open(cost, std::move(action)) : Open(kNoCost, "", std::move(reason));
+}
+
+Caption BuyCaption(const Draggable& offer) {
+  if (!offer.CanBeClaimed()) return {};
+  const auto* item = dynamic_cast<const Item*>(&offer);
+  const int price = offer.GetBuyPrice();
+  if (item && item->NotEnoughSpace())
+    return Open(kNoCost, "Not enough room!", "Sell something to free up space");
+  if (!offer.CanBeBought) return Open(kNoCost, "Take");
+  if (!GameManager::Instance().CanAfford(price))
+    return Open(kNoCost, "Not enough money", fmt::format("${}", price));
+  return Open(price, "Buy");
+}
+
+Caption SellCaption(const Draggable& owned) {
+  if (!owned.CanBeSold) return {};
+  return OpenOrRefuse(owned.NotSellableReason(), owned.GetSellPrice(), "Sell");
+}
+
+// One that is not usable, and does not say why, has no use target; nor has an offer.
+Caption UseCaption(const Draggable& item) {
+  if (item.IsOffer()) return {};
+  const bool usable = item.IsUsable();
+  const std::string reason = usable ? "" : item.NotUsableReason();
+  if (!usable && reason.empty()) return {};
+  return OpenOrRefuse(reason, kNoCost, "Use");
 }
 
 }  // namespace
 
-// What was being dragged may have been destroyed, and will then never be let go.
-void ActionZoneManager::Update() {
-  if (_isDragging && !activeDraggable) CloseZones();
-}
-
 void ActionZoneManager::DraggableDragStart(Draggable& draggable) {
   activeDraggable = draggable;
   _isDragging = true;
-  if (draggable.CanBeClaimed()) OpenBuyZone(draggable);
-  if (draggable.CanBeSold) {
-    OpenOrRefuse(*SellZone, draggable.NotSellableReason(), draggable.GetSellPrice(), "Sell");
-  }
-  if (!draggable.IsOffer()) OpenUseZone(draggable);
+  ShowCaptions(draggable);
 }
 
-void ActionZoneManager::OpenBuyZone(Draggable& offer) {
-  const auto* item = dynamic_cast<Item*>(&offer);
-  const int price = offer.GetBuyPrice();
-  if (item && item->NotEnoughSpace()) {
-    Open(*BuyZone, kNoCost, "Not enough room!", "Sell something to free up space");
-  } else if (!offer.CanBeBought) {
-    Open(*BuyZone, kNoCost, "Take");
-  } else if (!GameManager::Instance().CanAfford(price)) {
-    Open(*BuyZone, kNoCost, "Not enough money", fmt::format("${}", price));
+// What was being dragged may have been destroyed, and will then never be let go.
+void ActionZoneManager::LateUpdate() {
+  if (!_isDragging) return;
+  if (!activeDraggable) return CloseZones();
+  ShowCaptions(*activeDraggable);
+}
+
+void ActionZoneManager::ShowCaptions(const Draggable& draggable) {
+  Show(*BuyZone, _shown[0], BuyCaption(draggable));
+  Show(*SellZone, _shown[1], SellCaption(draggable));
+  Show(*UseZone, _shown[2], UseCaption(draggable));
+}
+
+// An open target that only changes its words goes on pulsing, or glowing under what is held over it.
+void ActionZoneManager::Show(MobileActionZone& zone, Caption& shown, Caption caption) {
+  if (caption == shown) return;
+  if (!caption.IsOpen) {
+    zone.Deactivate();
+  } else if (shown.IsOpen) {
+    zone.Retell(caption.Cost, caption.Action, caption.Reason);
   } else {
-    Open(*BuyZone, price, "Buy");
+    zone.SetAction(caption.Action);
+    zone.SetReason(caption.Reason);
+    zone.Activate(caption.Cost, caption.Action);
   }
-}
-
-// One that is not usable, and does not say why, has no use target.
-void ActionZoneManager::OpenUseZone(Draggable& item) {
-  const bool usable = item.IsUsable();
-  const std::string reason = usable ? "" : item.NotUsableReason();
-  if (usable || !reason.empty()) OpenOrRefuse(*UseZone, reason, kNoCost, "Use");
+  shown = std::move(caption);
 }
 
 void ActionZoneManager::DraggableEnteredZone(MobileActionZone& zone, Draggable&) {
@@ -77,7 +103,7 @@ void ActionZoneManager::DraggableDragCancel(Draggable& draggable) {
   if (activeDraggable == &draggable) CloseZones();
 }
 
-// Things may have changed since the target opened, so each action asks again.
+// Things may have changed since the targets last said what they would do, so each action asks again.
 bool ActionZoneManager::Perform(Draggable& draggable) {
   if (!activeZone) return false;
   Log::Info("Invoking action for {} for {}", activeZone->Owner().Name, draggable.Owner().Name);
@@ -97,6 +123,7 @@ void ActionZoneManager::CloseZones() {
   for (const Ref<MobileActionZone>& zone : {UseZone, BuyZone, SellZone}) {
     if (zone) zone->Deactivate();
   }
+  _shown = {};
   activeDraggable = nullptr;
   activeZone = nullptr;
   _isDragging = false;

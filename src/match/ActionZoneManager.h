@@ -1,6 +1,10 @@
 // Opens the buy, sell and use targets that apply to whatever is being dragged, and does what the target under
-// it says when it is let go.
+// it says when it is let go. What a target says follows the game while the drag lasts: a word that begins or
+// ends being scored, say, can change whether a sale may go ahead.
 #pragma once
+
+#include <array>
+#include <string>
 
 #include "words/Singleton.h"
 
@@ -24,17 +28,28 @@ class ActionZoneManager : public Singleton<ActionZoneManager> {
   void DraggableEnteredZone(MobileActionZone& zone, Draggable& draggable);
   void DraggableExitedZone(MobileActionZone& zone);
 
+  // What one target says of a drop there, if it is open at all.
+  struct Caption {
+    bool IsOpen = false;
+    int Cost = -1;  // none shown
+    std::string Action;
+    std::string Reason;  // why the action is refused or limited
+    bool operator==(const Caption&) const = default;
+  };
+
  protected:
   void Start() override { CloseZones(); }
-  void Update() override;
+  // After the frame's routines and tweens, so that what is drawn is what a drop in the next frame would do.
+  void LateUpdate() override;
 
  private:
-  void OpenBuyZone(Draggable& offer);
-  void OpenUseZone(Draggable& item);
+  void ShowCaptions(const Draggable& draggable);
+  void Show(MobileActionZone& zone, Caption& shown, Caption caption);
   bool Perform(Draggable& draggable);
   void CloseZones();
 
   bool _isDragging = false;
+  std::array<Caption, 3> _shown;  // by the buy, sell and use targets
 };
 
 }  // namespace odds

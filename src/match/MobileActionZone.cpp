@@ -56,10 +56,22 @@ void MobileActionZone::LateUpdate() {
 
 void MobileActionZone::Activate(int cost, const std::string& action) {
   SetOpen(true);
-  CostObject->SetActive(cost != kNoCost);
-  if (cost != kNoCost) SetCost(cost);
+  ShowCost(cost);
   if (!action.empty()) SetAction(action);
   StartPulse();
+}
+
+void MobileActionZone::Retell(int cost, const std::string& action, const std::string& reason) {
+  const float alpha = _spriteRenderer->Tint.A;
+  ShowCost(cost);
+  SetAction(action);
+  SetReason(reason);
+  _spriteRenderer->Tint.A = alpha;
+}
+
+void MobileActionZone::ShowCost(int cost) {
+  CostObject->SetActive(cost != kNoCost);
+  if (cost != kNoCost) SetCost(cost);
 }
 
 void MobileActionZone::Deactivate() {

@@ -40,6 +40,9 @@ class MobileActionZone : public Component {
   void Deactivate();
   bool IsOpen() const;
 
+  // Changes what an open target says, and leaves its pulse or its glow as they are.
+  void Retell(int cost, const std::string& action, const std::string& reason);
+
   void SetCost(int cost);
   void SetAction(const std::string& action);
   void SetReason(const std::string& reason);
@@ -58,6 +61,7 @@ class MobileActionZone : public Component {
   void OnTriggerEnter(BoxCollider& other);
   void OnTriggerExit(BoxCollider& other);
   void SetOpen(bool isOpen);
+  void ShowCost(int cost);
 
   Ref<BoxCollider> _boxCollider2D;
   Ref<SpriteRenderer> _spriteRenderer;

@@ -1,5 +1,6 @@
 // Buying, handling, using, selling and saving items.
 #include "engine/draw/Label.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "items/ItemDB.h"
 #include "items/ItemWrapper.h"
@@ -255,6 +256,18 @@ class Selling : public BothPlatformsTest {
     game->Drag(knickKnack, place[-1]->Position() - Vec2(1, 0));
     game->Wait(0.3f);
   }
+  static const MobileActionZone& Target(const char* name) {
+    return *Scene::Find(name)->Get<MobileActionZone>();
+  }
+  // What a target says on the screen: its action or why not, and then its cost if it shows one.
+  static std::string Says(const MobileActionZone& target) {
+    std::string shown;
+    for (const Label* label : {target.ActionText.Get(), target.ReasonText.Get()}) {
+      if (label->Owner().IsActiveInScene()) shown += label->Text + "|";
+    }
+    if (target.CostObject->IsActiveInScene()) shown += target.CostText->Text;
+    return shown;
+  }
 };
 
 TEST_P(Selling, PaysHalfAndLeavesNoTraceOfAnyItem) {
@@ -330,14 +343,11 @@ TEST_P(Selling, ASaleThatMustWaitSaysSo) {
   // What the sell target says while the Steak is held over it. It is let go elsewhere.
   const auto sellTarget = [&] {
     const Vec2 start = game->PointOn(steak);
-    const MobileActionZone& target = *Scene::Find("SellZone")->Get<MobileActionZone>();
+    const MobileActionZone& target = Target("SellZone");
     game->PointerDown(start);
     game->MoveTo(target.Position());
     game->Wait(0.1f);
-    std::string shown;
-    for (const Label* label : {target.ActionText.Get(), target.ReasonText.Get()}) {
-      if (label->Owner().IsActiveInScene()) shown += label->Text + "|";
-    }
+    const std::string shown = Says(target);
     game->MoveTo(start);
     game->PointerUp();
     game->Wait(0.3f);
@@ -360,9 +370,57 @@ TEST_P(Selling, ASaleThatMustWaitSaysSo) {
   EXPECT_TRUE(tooltipShows());
 
   Settle();
-  EXPECT_EQ(sellTarget(), "Sell|");
+  EXPECT_EQ(sellTarget(), "Sell|2");
   if (!options.Phone) {
     EXPECT_NE(sellButton(), Button::State::Disabled);
+  }
+}
+
+// A target says at every moment what a drop there would do, however the game changes while the thing is held
+// over it: here a word is scored, and a drag begins before it or during it.
+TEST_P(Selling, ATargetSaysWhatADropWouldDoAllThroughTheDrag) {
+  const struct {
+    const char* item;
+    const char* target;
+    const char* says;
+    int pays;
+  } cases[] = {{"Steak", "SellZone", "Sell|2", 2}, {"Chili", "UseZone", "Use|", 0}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.item);
+    StartMatch();
+    const Ref<Item> item = Grant(test.item);
+    const MobileActionZone& target = Target(test.target);
+    const Vec2 start = game->PointOn(*item);
+    const auto holdOver = [&] {
+      game->PointerDown(start);
+      game->MoveTo(target.Position());
+      game->Wait(0.1f);
+    };
+
+    StartScoring("cat", 0.2f);
+    holdOver();
+    EXPECT_EQ(Says(target), "Wait for the tiles to settle|");
+    Settle();
+    EXPECT_EQ(Says(target), test.says);
+    EXPECT_EQ(target.Owner().Get<SpriteRenderer>()->Tint.A, target.ActiveAlpha) << "It glows on under the item";
+    game->MoveTo(start);
+    game->PointerUp();
+    game->Wait(0.3f);
+
+    SetHand("cat");
+    Spell("cat");
+    const int money = Game().Money;
+    holdOver();
+    EXPECT_EQ(Says(target), test.says);
+    game->Press(Key::Return);
+    game->Wait(0.2f);
+    EXPECT_EQ(Says(target), "Wait for the tiles to settle|");
+    Settle();
+    EXPECT_EQ(Says(target), test.says);
+    game->PointerUp();
+    game->Wait(0.3f);
+    EXPECT_FALSE(item) << "the drop did what the target said";
+    EXPECT_EQ(Game().Money, money + test.pays);
   }
 }
 
