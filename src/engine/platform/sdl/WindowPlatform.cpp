@@ -99,7 +99,6 @@ std::filesystem::path TakePath(char* text, std::string_view failure) {
   return text;
 }
 
-// Whether the window's pixels may have been lost, so that the same picture has to be painted again.
 // A message box is as wide as its longest line, which may be wider than the screen: a long message is broken
 // between words. A word longer than a line, such as a path, keeps a line of its own.
 std::string BrokenIntoLines(std::string_view text) {
@@ -123,6 +122,7 @@ std::string BrokenIntoLines(std::string_view text) {
   return broken;
 }
 
+// Whether the window's pixels may have been lost, so that the same picture has to be painted again.
 bool LosesPixels(const SDL_Event& event) {
   if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
   if (event.type != SDL_WINDOWEVENT) return false;
