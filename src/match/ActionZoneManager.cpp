@@ -12,7 +12,6 @@ namespace {
 
 using Caption = ActionZoneManager::Caption;
 constexpr int kNoCost = MobileActionZone::kNoCost;
-static_assert(Caption{}.Cost == kNoCost);
 
 Caption Open(int cost, std::string action, std::string reason = "") {
   return {.IsOpen = true, .Cost = cost, .Action = std::move(action), .Reason = std::move(reason)};

@@ -31,7 +31,7 @@ class ActionZoneManager : public Singleton<ActionZoneManager> {
   // What one target says of a drop there, if it is open at all.
   struct Caption {
     bool IsOpen = false;
-    int Cost = -1;  // none shown
+    int Cost = 0;  // MobileActionZone::kNoCost shows none
     std::string Action;
     std::string Reason;  // why the action is refused or limited
     bool operator==(const Caption&) const = default;
