@@ -74,6 +74,8 @@ void ActionZoneManager::Show(MobileActionZone& zone, Caption& shown, Caption cap
   if (caption == shown) return;
   if (!caption.IsOpen) {
     zone.Deactivate();
+    // Its trigger, switched off, tells of no exit, and the thing may be elsewhere when it opens again.
+    if (activeZone == &zone) activeZone = nullptr;
   } else if (shown.IsOpen) {
     zone.Retell(caption.Cost, caption.Action, caption.Reason);
   } else {

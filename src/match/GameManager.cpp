@@ -296,11 +296,11 @@ void GameManager::EndRun(bool won) {
   HapticManager::Pulse(won ? HapticType::Success : HapticType::Failure);
 }
 
-// A run that is over is never continued. Until the wins are on disk, its file is written again to carry them,
-// and set aside for the next launch to read. Only a win that nothing could take keeps its run's file: the title
-// screen records the win from it when it can, and Continue plays the last board again, so that the run can be
-// won once more. A lost run's file that cannot be set aside is deleted: the wins that waited in it are given up
-// with it, rather than let the run go on.
+// The run is over, and its file is let go of. Until the wins are on disk, it is written again to carry them,
+// and set aside for the next launch to read. Only a win that nothing else could take keeps the run's file in
+// its place: the title screen records the win from it when it can, and Continue plays the last board again, so
+// that the run can be won once more. A lost run is never continued: its file is deleted if it cannot be set
+// aside, and the wins that waited in it are given up with it.
 bool GameManager::LetGoOfTheRun(bool won) {
   if (!CurrentSaveData || MacroSaveManager::Instance().Unrecorded().empty()) {
     SaveManager::DeleteSave();

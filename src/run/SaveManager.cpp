@@ -167,7 +167,7 @@ bool SaveManager::DeleteSave() {
   return true;
 }
 
-std::filesystem::path SaveManager::FinishedRunPath() { return Files::DataPath(kFinishedRunName); }
+std::filesystem::path SaveManager::FinishedRunPath() { return Files::DataPath("finished_run.json"); }
 
 bool SaveManager::SetAsideFinishedRun() {
   if (!HasExistingSave()) return true;

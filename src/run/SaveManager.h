@@ -15,7 +15,6 @@ class SaveManager : public Singleton<SaveManager> {
  public:
   // These need no manager, so the menu can use them too.
   static constexpr std::string_view kFileName = "gamesave.json";
-  static constexpr std::string_view kFinishedRunName = "finished_run.json";
   static std::filesystem::path SavePath();
   static bool HasExistingSave();
   // While the progress file lacks wins, they are held in memory, and every run's file that is written carries

@@ -104,9 +104,8 @@ void Launch(World& world, const LaunchOptions& options) {
 }
 
 std::span<const std::string_view> DataFiles() {
-  static constexpr std::array kFiles{SaveManager::kFileName, SaveManager::kFinishedRunName,
-                                     MacroSaveData::kFileName, TutorialSaveData::kFileName,
-                                     Preferences::kFileName};
+  static constexpr std::array kFiles{SaveManager::kFileName, MacroSaveData::kFileName,
+                                     TutorialSaveData::kFileName, Preferences::kFileName};
   return kFiles;
 }
 

@@ -17,7 +17,9 @@ struct LaunchOptions {
 // The title screen is there after the world's next step.
 void Launch(World& world, const LaunchOptions& options);
 
-// The files that the game writes in its data folder, by name. Their drafts are the game's own.
+// The files that the game writes in its data folder through drafts, by name; each draft of one is the game's
+// own. The log and the folder's lock are written in place, and a finished run's file and a damaged one are
+// only renamed.
 std::span<const std::string_view> DataFiles();
 
 }  // namespace odds

@@ -103,7 +103,8 @@ TEST_F(DataFolderTest, AFileInItsPlaceStopsTheStartAndSaysSo) {
 
 // Whatever stands where the lock belongs is named, and the player is told what to do about it. A file there
 // that the player may not open is named too, but not here: these tests may run as root, who opens anything.
-// That case is in tests/window/start-up.sh, which starts the game as an ordinary user.
+// That case is in tests/window/start-up.sh, which starts the game as an ordinary user: as root, through
+// setpriv, and where it cannot, it says that it skips the case.
 TEST_F(DataFolderTest, WhatIsInTheWayOfTheLockIsNamed) {
   const fs::path lock = folder / ".lock";
   Files::Replace(folder / "file", "");

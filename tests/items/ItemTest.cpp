@@ -424,6 +424,33 @@ TEST_P(Selling, ATargetSaysWhatADropWouldDoAllThroughTheDrag) {
   }
 }
 
+// A target that closes while the thing is held over it, and opens again once it has been moved away, takes no
+// drop elsewhere. A Crown's use target is there only while one or two tiles are in the field.
+TEST_P(Selling, ATargetThatClosedUnderTheItemTakesNoDropElsewhere) {
+  StartMatch();
+  const Ref<Item> crown = Grant("Crown");
+  const MobileActionZone& target = Target("UseZone");
+  SetHand("cat");
+  Spell("a");
+  const Vec2 start = game->PointOn(*crown);
+  game->PointerDown(start);
+  game->MoveTo(target.Position());
+  game->Wait(0.1f);
+  EXPECT_EQ(Says(target), "Use|");
+  game->Press(Key::Backspace);
+  game->Wait(0.2f);
+  EXPECT_FALSE(target.IsOpen());
+  game->MoveTo({0, 1});
+  game->Wait(0.1f);
+  game->Type("a");
+  game->Wait(0.2f);
+  EXPECT_EQ(Says(target), "Use|") << "open again, away from the Crown";
+  game->PointerUp();
+  game->Wait(0.3f);
+  EXPECT_TRUE(crown) << "not used";
+  EXPECT_TRUE(crown && crown->LocalPosition() == Vec2()) << "back in its slot";
+}
+
 INSTANTIATE_TEST_SUITE_P(On, Selling, testing::Bool(), PlatformName);
 
 }  // namespace

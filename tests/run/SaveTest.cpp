@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
 #include "drive/Reach.h"
 #include "engine/draw/Label.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "items/TrayDB.h"
@@ -19,6 +21,7 @@
 #include "run/RecordFile.h"
 #include "run/SaveManager.h"
 #include "run/Slot.h"
+#include "scenes/Launch.h"
 #include "support/GameTest.h"
 
 namespace odds {
@@ -475,6 +478,30 @@ TEST_F(SaveTest, AWonRunWhoseFileCannotBeSetAsideKeepsItForTheWin) {
   game->Relaunch();
   EXPECT_TRUE(MacroSaveManager::Instance().IsTrayUnlocked("Volt"));
   EXPECT_TRUE(OffersToContinue()) << "The won run can be won again";
+}
+
+// The start clears only the drafts of the files that the game names as its own: every file that it writes
+// through a draft must be among them, or the drafts that a crash leaves of it would stay for good.
+TEST_F(SaveTest, EveryFileThatTheGameDraftsIsOneWhoseDraftsTheStartClears) {
+  std::set<std::string> drafted;
+  Files::AfterReplaceStep = [&drafted](Files::ReplaceStep step) {
+    if (step != Files::ReplaceStep::Opened) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SaveManager::SavePath().parent_path())) {
+      std::string name = entry.path().filename().string();
+      if (!name.ends_with(".tmp")) continue;
+      for (int part = 0; part < 3; ++part) name.erase(name.rfind('.'));  // NAME.PROCESS.COUNT.tmp
+      drafted.insert(name);
+    }
+  };
+  StartRun([](SaveData& save) { StandAt(save, 3, 3, 2); });
+  Walk();
+  WinMatch();
+  Await("the summary", [this] { return game->CanReach("RestartButton"); });
+  Preferences::Current().SetInt("HapticsEnabled", 0);
+  Preferences::Current().Save();
+  EXPECT_TRUE(drafted.contains("gamesave.json") && drafted.contains("preferences.txt"))
+      << "Its writes were seen";
+  for (const std::string& name : drafted) EXPECT_THAT(DataFiles(), testing::Contains(name));
 }
 
 // The game writes a win once a tray and tier; a file may say anything.
