@@ -147,6 +147,7 @@ TEST_F(DataFolderTest, HoldingItClearsOnlyTheDraftsOfItsOwnFilesThatWritersLeft)
                               "gamesave.jsonx.tmp",
                               "gamesave.json.x.1.tmp",
                               "gamesave.json.-5.1.tmp",
+                              fmt::format("gamesave.json.{}.-1.tmp", gone),
                               fmt::format("gamesave.json.{}.tmp", gone),
                               "gamesave.json.99999999999.1.tmp",
                               "notes.tmp.txt"};
